@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace zimbrel {
+
+// One column of the register: its name and its width in characters.
+struct FieldDef {
+    QString name;
+    int width = 0;
+
+    friend bool operator==(const FieldDef&, const FieldDef&) = default;
+};
+
+using FieldList = QList<FieldDef>;
+
+// A record holds one value per field, in the order of the register's fields.
+using Record = QStringList;
+
+} // namespace zimbrel

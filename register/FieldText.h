@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace zimbrel {
+
+// The text a field stores for a given value: in composed form, so that an
+// accented letter counts as one character, and cut to the field's width in
+// characters (never inside a surrogate pair).
+QString fieldText(const QString& value, int width);
+
+} // namespace zimbrel

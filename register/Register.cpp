@@ -1,0 +1,307 @@
+#include "Register.h"
+
+#include "DatabaseError.h"
+#include "FieldText.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+namespace {
+
+bool matchesKey(const QString& value, const QString& key) {
+    if (key.isEmpty())
+        return value == u"*"_s;
+    return value.startsWith(key, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Register::Register(QObject* parent)
+    : QObject(parent) {}
+
+Register::~Register() = default;
+
+void Register::open(FieldList fields, QList<Record> records) {
+    if (isActive())
+        close();
+    m_columns = QList<QStringList>(fields.size());
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+        QStringList& column = m_columns[field];
+        column.reserve(records.size());
+        for (const Record& record : std::as_const(records))
+            column.append(fieldText(record.value(field), fields[field].width));
+    }
+    m_fields = std::move(fields);
+    m_recordCount = int(records.size());
+    m_current = isEmpty() ? -1 : 0;
+    m_currentBeforeInsert = -1;
+    m_pending.clear();
+    m_modified = false;
+    m_atStart = true;
+    m_atEnd = isEmpty();
+    m_changed = false;
+    setState(DatasetState::Browsing);
+    Q_EMIT opened();
+}
+
+void Register::close() {
+    if (!isActive())
+        return;
+    if (m_state == DatasetState::Inserting)
+        m_current = m_currentBeforeInsert;
+    dropPending();
+    setState(DatasetState::Closed);
+    Q_EMIT closed();
+}
+
+int Register::fieldIndex(QStringView name) const {
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int Register::requireField(QStringView name) const {
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw DatabaseError(u"Field '%1' not found"_s.arg(name));
+    return index;
+}
+
+int Register::recNo() const {
+    if (m_state == DatasetState::Closed || m_state == DatasetState::Inserting || isEmpty())
+        return -1;
+    return m_current + 1;
+}
+
+QString Register::value(int field) const {
+    if (field < 0 || field >= m_fields.size())
+        throw DatabaseError(u"Field index out of range"_s);
+    if (m_state == DatasetState::Editing || m_state == DatasetState::Inserting)
+        return m_pending[field];
+    if (m_state == DatasetState::Browsing && !isEmpty())
+        return m_columns[field][m_current];
+    return {};
+}
+
+Record Register::record(int index) const {
+    Record values;
+    values.reserve(m_columns.size());
+    for (const QStringList& column : m_columns)
+        values.append(column.value(index));
+    return values;
+}
+
+void Register::setValue(int field, const QString& text) {
+    requireEditing();
+    if (field < 0 || field >= m_fields.size())
+        throw DatabaseError(u"Field index out of range"_s);
+    m_pending[field] = fieldText(text, m_fields[field].width);
+    m_modified = true;
+    Q_EMIT fieldChanged(field);
+}
+
+void Register::first() {
+    completePendingEdit();
+    m_current = isEmpty() ? -1 : 0;
+    m_atStart = true;
+    m_atEnd = isEmpty();
+    Q_EMIT scrolled();
+}
+
+void Register::last() {
+    completePendingEdit();
+    m_current = m_recordCount - 1;
+    m_atStart = isEmpty();
+    m_atEnd = true;
+    Q_EMIT scrolled();
+}
+
+void Register::prior() {
+    moveBy(-1);
+}
+
+void Register::next() {
+    moveBy(1);
+}
+
+void Register::moveBy(int distance) {
+    completePendingEdit();
+    if ((distance > 0 && m_atEnd) || (distance < 0 && m_atStart))
+        return;
+    m_atStart = false;
+    m_atEnd = false;
+    const int target = m_current + distance;
+    if (target < 0)
+        m_atStart = true;
+    else if (target >= m_recordCount)
+        m_atEnd = true;
+    else
+        m_current = target;
+    Q_EMIT scrolled();
+}
+
+void Register::insert() {
+    completePendingEdit();
+    beginInsert(isEmpty() ? 0 : m_current);
+}
+
+void Register::append() {
+    completePendingEdit();
+    beginInsert(m_recordCount);
+    m_atStart = false;
+    m_atEnd = true;
+}
+
+void Register::beginInsert(int position) {
+    m_currentBeforeInsert = m_current;
+    m_current = position;
+    m_pending = Record(m_fields.size());
+    m_modified = false;
+    setState(DatasetState::Inserting);
+    Q_EMIT recordsReread(ResyncMode::KeepRow);
+}
+
+void Register::edit() {
+    requireActive();
+    if (m_state != DatasetState::Browsing)
+        return;
+    if (isEmpty()) {
+        insert();
+        return;
+    }
+    m_pending = record(m_current);
+    m_modified = false;
+    setState(DatasetState::Editing);
+}
+
+void Register::post() {
+    requireEditing();
+    Q_EMIT handOverRequested();
+    storePending();
+}
+
+void Register::storePending() {
+    const bool inserting = m_state == DatasetState::Inserting;
+    for (qsizetype field = 0; field < m_columns.size(); ++field) {
+        if (inserting)
+            m_columns[field].insert(m_current, m_pending[field]);
+        else
+            m_columns[field][m_current] = m_pending[field];
+    }
+    m_recordCount += inserting ? 1 : 0;
+    m_changed = true;
+    m_pending.clear();
+    m_modified = false;
+    setState(DatasetState::Browsing);
+    reread(ResyncMode::KeepRow);
+}
+
+void Register::cancel() {
+    requireActive();
+    if (m_state == DatasetState::Browsing)
+        return;
+    if (m_state == DatasetState::Inserting)
+        m_current = m_currentBeforeInsert;
+    dropPending();
+    setState(DatasetState::Browsing);
+    reread(ResyncMode::KeepRow);
+}
+
+void Register::deleteRecord() {
+    requireActive();
+    if (m_state == DatasetState::Inserting) {
+        cancel();
+        return;
+    }
+    if (isEmpty())
+        throw DatabaseError(u"Cannot perform this operation on an empty dataset"_s);
+    for (QStringList& column : m_columns)
+        column.removeAt(m_current);
+    --m_recordCount;
+    if (m_current == m_recordCount)
+        --m_current;
+    m_changed = true;
+    dropPending();
+    setState(DatasetState::Browsing);
+    reread(ResyncMode::KeepRow);
+}
+
+bool Register::locate(QStringView fieldName, const QString& key) {
+    completePendingEdit();
+    const int field = requireField(fieldName);
+    const QString composedKey = key.normalized(QString::NormalizationForm_C);
+    const QStringList& values = m_columns[field];
+    for (qsizetype row = 0; row < values.size(); ++row) {
+        if (matchesKey(values[row], composedKey)) {
+            m_current = int(row);
+            reread(ResyncMode::CentreCurrent);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Register::completePendingEdit() {
+    requireActive();
+    if (m_state == DatasetState::Browsing)
+        return;
+    Q_EMIT handOverRequested();
+    if (m_modified)
+        storePending();
+    else
+        cancel();
+}
+
+int Register::rowCount() const {
+    if (!isActive())
+        return 0;
+    return m_recordCount + (m_state == DatasetState::Inserting ? 1 : 0);
+}
+
+QString Register::rowValue(int row, int field) const {
+    if (m_state == DatasetState::Inserting && row >= m_current)
+        return row == m_current ? m_pending.value(field) : m_columns.value(field).value(row - 1);
+    if (m_state == DatasetState::Editing && row == m_current)
+        return m_pending.value(field);
+    return m_columns.value(field).value(row);
+}
+
+int Register::rowRecNo(int row) const {
+    if (m_state == DatasetState::Inserting && row >= m_current)
+        return row == m_current ? -1 : row;
+    return row + 1;
+}
+
+void Register::requireActive() const {
+    if (!isActive())
+        throw DatabaseError(u"Cannot perform this operation on a closed dataset"_s);
+}
+
+void Register::requireEditing() const {
+    requireActive();
+    if (m_state != DatasetState::Editing && m_state != DatasetState::Inserting)
+        throw DatabaseError(u"Dataset not in edit or insert mode"_s);
+}
+
+void Register::setState(DatasetState state) {
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(state);
+}
+
+void Register::reread(ResyncMode mode) {
+    m_atStart = isEmpty();
+    m_atEnd = isEmpty();
+    Q_EMIT recordsReread(mode);
+}
+
+void Register::dropPending() {
+    m_pending.clear();
+    m_modified = false;
+}
+
+} // namespace zimbrel
