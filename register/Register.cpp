@@ -3,6 +3,8 @@
 #include "DatabaseError.h"
 #include "FieldText.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
@@ -129,17 +131,14 @@ void Register::next() {
 
 void Register::moveBy(int distance) {
     completePendingEdit();
-    if ((distance > 0 && m_atEnd) || (distance < 0 && m_atStart))
+    if (distance == 0 || (distance > 0 && m_atEnd) || (distance < 0 && m_atStart))
         return;
     m_atStart = false;
     m_atEnd = false;
     const int target = m_current + distance;
-    if (target < 0)
-        m_atStart = true;
-    else if (target >= m_recordCount)
-        m_atEnd = true;
-    else
-        m_current = target;
+    m_atStart = target < 0;
+    m_atEnd = target >= m_recordCount;
+    m_current = std::clamp(target, 0, m_recordCount - 1);
     Q_EMIT scrolled();
 }
 

@@ -62,6 +62,10 @@ public:
     void prior();
     void next();
     void last();
+    // Moves by that many records (back when negative); running past either
+    // end stops there and sets its flag. A move from a set flag towards its
+    // end moves nothing.
+    void moveBy(int distance);
     void insert();
     void append();
     void edit();
@@ -99,7 +103,6 @@ private:
     void requireEditing() const;
     void setState(DatasetState state);
     void reread(ResyncMode mode);
-    void moveBy(int distance);
     void beginInsert(int position);
     void storePending();
     void dropPending();

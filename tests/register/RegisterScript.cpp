@@ -27,6 +27,8 @@ void runScript(Register& data, const QString& script) {
             data.setValue(data.requireField(u"nome"), argument);
         else if (step.startsWith(u"find="_s))
             data.locate(u"nome", argument);
+        else if (step.startsWith(u"by="_s))
+            data.moveBy(argument.toInt());
         else if (step == u"first"_s)
             data.first();
         else if (step == u"prior"_s)

@@ -15,7 +15,8 @@ void openWithNames(Register& data, const QStringList& names);
 
 // Runs a space-separated script of operations: first prior next last insert
 // append edit post cancel delete close, "nome=TEXT" to give the name a value
-// ('_' stands for a space) and "find=TEXT" to locate by name.
+// ('_' stands for a space), "find=TEXT" to locate by name and "by=N" to move
+// by N records.
 void runScript(Register& data, const QString& script);
 
 // What a test compares after a script.
