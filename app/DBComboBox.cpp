@@ -1,0 +1,24 @@
+#include "DBComboBox.h"
+
+#include "FieldDataLink.h"
+
+#include <QLineEdit>
+
+namespace zimbrel {
+
+DBComboBox::DBComboBox(DataSource& source, const QString& fieldName, const QStringList& entries,
+                       QWidget* parent)
+    : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    addItems(entries);
+    auto* link = new FieldDataLink(source, fieldName, lineEdit());
+    link->setDisplay([this](const QString& value) {
+        setCurrentIndex(findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        setEditText(value);
+    });
+    connect(this, &QComboBox::activated, link, &FieldDataLink::noteUserChange);
+}
+
+} // namespace zimbrel

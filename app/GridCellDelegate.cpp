@@ -1,0 +1,69 @@
+#include "GridCellDelegate.h"
+
+#include "DBGrid.h"
+#include "register/Register.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace zimbrel {
+
+GridCellDelegate::GridCellDelegate(DBGrid& grid)
+    : QStyledItemDelegate(&grid)
+    , m_grid(grid) {}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const Register& data = m_grid.dataSet();
+    const bool currentCell =
+        index.row() == data.currentRow() && index.column() == m_grid.currentColumn();
+    const QPalette& palette = m_grid.palette();
+    const bool highlighted = currentCell && m_grid.hasFocusWithin();
+    const QString text = index.data().toString();
+
+    painter->save();
+    painter->setFont(m_grid.font());
+    painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+    m_grid.defaultDrawDataCell(*painter, option.rect, text,
+                               palette.color(highlighted ? QPalette::Highlight : QPalette::Base),
+                               DBGrid::defaultTextLeft);
+    painter->setPen(palette.color(QPalette::Text));
+    m_grid.drawColumnCell(
+        *painter, {option.rect, index.column(), text, data.rowRecNo(index.row()), currentCell});
+    painter->restore();
+}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    auto* editor =
+        static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+    editor->setFont(m_grid.font());
+    editor->setFrame(false);
+    const auto& fields = m_grid.dataSet().fields();
+    if (index.column() < fields.size())
+        editor->setMaxLength(fields[index.column()].width);
+    return editor;
+}
+
+// A cell the user did not change writes nothing, so that it does not count
+// as a change of the record.
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+    if (lineEdit && !lineEdit->isModified())
+        return;
+    QStyledItemDelegate::setModelData(editor, model, index);
+    if (lineEdit)
+        lineEdit->setModified(false);
+}
+
+bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (editor && event->type() == QEvent::KeyPress &&
+        m_grid.editorKeyPressed(*editor, static_cast<QKeyEvent&>(*event)))
+        return true;
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+} // namespace zimbrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace zimbrel {
+
+class DBGrid;
+
+// Paints the grid's data cells (default drawing, then the grid's drawing
+// handler) and gives the in-place editor of a cell.
+class GridCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit GridCellDelegate(DBGrid& grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DBGrid& m_grid;
+};
+
+} // namespace zimbrel

@@ -1,0 +1,11 @@
+#include "UpperCaseValidator.h"
+
+namespace zimbrel {
+
+QValidator::State UpperCaseValidator::validate(QString& input, int& position) const {
+    Q_UNUSED(position);
+    input = input.toUpper();
+    return Acceptable;
+}
+
+} // namespace zimbrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+namespace zimbrel {
+
+// The application object: title and icon, and the standard error box for
+// any error that escapes the handling of an event.
+class ZimbrelApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    ZimbrelApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace zimbrel

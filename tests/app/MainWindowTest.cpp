@@ -1,0 +1,390 @@
+#include "ModalBox.h"
+#include "app/DBGrid.h"
+#include "app/DBNavigator.h"
+#include "app/uPrincipal.h"
+#include "register/ChildRecord.h"
+#include "register/Register.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel::test {
+namespace {
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        m_form = std::make_unique<TForm2>();
+        m_form->show();
+        m_form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    template <typename Widget = QWidget> Widget* child(const QString& name) const {
+        auto* widget = m_form->findChild<Widget*>(name);
+        EXPECT_TRUE(widget) << name.toStdString();
+        return widget;
+    }
+
+    Register& data() const { return *child<Register>(u"cdsZimbrel"_s); }
+    QTabWidget& pages() const { return *child<QTabWidget>(u"PageControl1"_s); }
+    QWidget* tabStrip() const { return pages().tabBar(); }
+
+    void openWithNames(const QStringList& names) {
+        QList<Record> records;
+        for (const QString& name : names)
+            records.append(Record{name});
+        data().open(childFields(), records);
+    }
+
+    // The name of the widget holding the focus: a page's input, the grid, or
+    // "tabs" for the tab strip.
+    QString focusName() const {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == tabStrip())
+            return u"tabs"_s;
+        for (QWidget* widget = focus; widget; widget = widget->parentWidget()) {
+            if (!widget->objectName().isEmpty() &&
+                widget->objectName() != u"qt_spinbox_lineedit"_s && widget->parentWidget() &&
+                widget != m_form.get() && !widget->objectName().startsWith(u"qt_"_s))
+                return widget->objectName();
+        }
+        return {};
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // Types character by character as a keyboard would, accents included.
+    void type(const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
+    }
+
+    QString navigatorState() const {
+        QString enabled;
+        auto* navigator = child<DBNavigator>(u"DBNavigator1"_s);
+        for (NavigatorButton button : allNavigatorButtons)
+            enabled += navigator->button(button)->isEnabled() ? u'1' : u'0';
+        return enabled;
+    }
+
+    void clickNavigator(NavigatorButton button) {
+        QTest::mouseClick(child<DBNavigator>(u"DBNavigator1"_s)->button(button), Qt::LeftButton);
+    }
+
+    std::unique_ptr<TForm2> m_form;
+};
+
+struct EnterCase {
+    const char* name;
+    int page;
+    QStringList cycle; // starting at the tab strip
+};
+
+const EnterCase enterCases[] = {
+    {"Cadastro",
+     0,
+     {u"tabs"_s, u"DBEdit1"_s, u"DBEdit2"_s, u"DBEdit3"_s, u"DBEdit4"_s, u"DBEdit5"_s, u"DBEdit6"_s,
+      u"DBComboBox1"_s, u"DBComboBox2"_s, u"tabs"_s}},
+    {"Listagem", 1, {u"tabs"_s, u"DBGrid1"_s, u"txtBuscar"_s, u"tabs"_s}},
+};
+
+class EnterKey : public MainWindow, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKey, MovesTheFocusAroundThePageNeverIntoTheNavigator) {
+    openWithNames({u"ANA"_s});
+    pages().setCurrentIndex(GetParam().page);
+    tabStrip()->setFocus();
+    QStringList seen{focusName()};
+    for (qsizetype i = 1; i < GetParam().cycle.size(); ++i) {
+        press(Qt::Key_Return);
+        seen << focusName();
+    }
+    EXPECT_EQ(seen, GetParam().cycle);
+    EXPECT_EQ(data().recNo(), 1) << "Enter in the search box searches nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EnterKey, testing::ValuesIn(enterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TypingCase {
+    const char* name;
+    const char16_t* input;
+    QString typed;
+    QString shown;
+};
+
+const TypingCase typingCases[] = {
+    {"NameUpperCase", u"DBEdit1", u"ana çé"_s, u"ANA ÇÉ"_s},
+    {"ChurchUpperCase", u"DBEdit3", u"igreja"_s, u"IGREJA"_s},
+    {"AgeAsTypedAndTwoAtMost", u"DBEdit2", u"12a"_s, u"12"_s},
+    {"ShoeAsTyped", u"DBEdit4", u"3b"_s, u"3b"_s},
+    {"NameFiftyAtMost", u"DBEdit1", QString(51, u'x'), QString(50, u'X')},
+    {"SchoolYearNotInList", u"DBComboBox1", u"Supletivo"_s, u"Supletivo"_s},
+    {"SearchUpperCase", u"txtBuscar", u"maria"_s, u"MARIA"_s},
+};
+
+class Typing : public MainWindow, public testing::WithParamInterface<TypingCase> {};
+
+TEST_P(Typing, LettersAndLengthsFollowTheInput) {
+    openWithNames({u"ANA"_s});
+    auto* input = child(QString::fromUtf16(GetParam().input));
+    pages().setCurrentWidget(input->parentWidget());
+    input->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(input))
+        line->clear();
+    else
+        qobject_cast<QComboBox*>(input)->clearEditText();
+    type(GetParam().typed);
+    const QString shown = qobject_cast<QLineEdit*>(input)
+                              ? qobject_cast<QLineEdit*>(input)->text()
+                              : qobject_cast<QComboBox*>(input)->currentText();
+    EXPECT_EQ(shown, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Typing, testing::ValuesIn(typingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, NavigatorFollowsASessionOfInsertsPostsCancelsAndDeletes) {
+    openWithNames({});
+    EXPECT_EQ(navigatorState(), u"0000101000"_s) << "empty";
+
+    child(u"DBEdit1"_s)->setFocus();
+    type(u"a"_s);
+    EXPECT_EQ(data().state(), DatasetState::Inserting);
+    EXPECT_EQ(navigatorState(), u"0000100110"_s) << "typing into an empty register inserts";
+
+    clickNavigator(NavigatorButton::Post);
+    EXPECT_EQ(data().record(0)[0], u"A"_s);
+    EXPECT_EQ(data().recNo(), 1);
+    EXPECT_EQ(navigatorState(), u"1111111000"_s) << "posting re-reads: both flags clear";
+
+    clickNavigator(NavigatorButton::Insert);
+    EXPECT_EQ(navigatorState(), u"1111110110"_s) << "inserting leaves the flags";
+    clickNavigator(NavigatorButton::Cancel);
+    EXPECT_EQ(data().recordCount(), 1);
+
+    type(u"b"_s);
+    clickNavigator(NavigatorButton::Next);
+    EXPECT_EQ(data().record(0)[0], u"AB"_s) << "moving posts what was typed";
+    EXPECT_EQ(navigatorState(), u"1100111000"_s) << "no record after the only one";
+
+    const auto cancelled = answerNextBox([](QMessageBox& box) { box.reject(); });
+    clickNavigator(NavigatorButton::Delete);
+    EXPECT_EQ(cancelled->title, u"Confirm"_s);
+    EXPECT_EQ(cancelled->text, u"Delete record?"_s);
+    EXPECT_EQ(data().recordCount(), 1) << "Esc keeps the record";
+
+    const auto confirmed =
+        answerNextBox([](QMessageBox& box) { pressButton(box, QMessageBox::Ok); });
+    clickNavigator(NavigatorButton::Delete);
+    EXPECT_EQ(data().recordCount(), 0);
+    EXPECT_EQ(navigatorState(), u"0000101000"_s);
+    EXPECT_TRUE(static_cast<QLineEdit*>(child(u"DBEdit1"_s))->text().isEmpty());
+}
+
+TEST_F(MainWindow, EscRestoresTheStoredValueAndSelectsIt) {
+    openWithNames({u"ANA"_s});
+    auto* name = static_cast<QLineEdit*>(child(u"DBEdit1"_s));
+    name->setFocus();
+    name->end(false);
+    type(u"X"_s);
+    EXPECT_EQ(name->text(), u"ANAX"_s);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(name->text(), u"ANA"_s);
+    EXPECT_EQ(name->selectedText(), u"ANA"_s);
+}
+
+TEST_F(MainWindow, LeavingAnInputWritesItsTextIntoTheField) {
+    openWithNames({u"ANA"_s});
+    child(u"DBEdit2"_s)->setFocus();
+    type(u"7"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(data().value(1), u"7"_s);
+    EXPECT_EQ(data().state(), DatasetState::Editing) << "the record is saved only by posting";
+}
+
+TEST_F(MainWindow, PickingFromTheListStartsEditing) {
+    openWithNames({u"ANA"_s});
+    auto* sex = static_cast<QComboBox*>(child(u"DBComboBox2"_s));
+    sex->setFocus();
+    sex->setCurrentIndex(1);
+    Q_EMIT sex->activated(1);
+    clickNavigator(NavigatorButton::Post);
+    EXPECT_EQ(data().record(0)[7], u"Feminino"_s);
+}
+
+TEST_F(MainWindow, SearchButtonFindsTheFirstNameThatBeginsWithTheText) {
+    openWithNames({u"ANA"_s, u"ANA MARIA"_s, u"MARIANA"_s});
+    pages().setCurrentIndex(1);
+    child(u"txtBuscar"_s)->setFocus();
+    type(u"ana m"_s);
+    QTest::mouseClick(child<QToolButton>(u"btnBuscar"_s), Qt::LeftButton);
+    EXPECT_EQ(data().recNo(), 2);
+    EXPECT_EQ(static_cast<QLineEdit*>(child(u"DBEdit1"_s))->text(), u"ANA MARIA"_s);
+}
+
+TEST_F(MainWindow, CtrlTabChangesPagesAndFocus) {
+    child(u"DBEdit3"_s)->setFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages().currentIndex(), 1);
+    EXPECT_EQ(focusName(), u"DBGrid1"_s);
+
+    child(u"txtBuscar"_s)->setFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages().currentIndex(), 0);
+    EXPECT_EQ(focusName(), u"DBEdit1"_s);
+
+    tabStrip()->setFocus();
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages().currentIndex(), 1);
+    EXPECT_EQ(focusName(), u"tabs"_s) << "from the tab strip the focus stays";
+}
+
+class Grid : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        pages().setCurrentIndex(1);
+        grid = child<DBGrid>(u"DBGrid1"_s);
+    }
+
+    // The colour in the middle of a cell, as the grid paints it.
+    QColor cellColour(int row, int column) const {
+        const QImage image = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        return image.pixelColor(cell.right() - 3, cell.center().y());
+    }
+
+    DBGrid* grid = nullptr;
+};
+
+const QColor white(255, 255, 255);
+const QColor lightBlue(223, 239, 255);
+
+TEST_F(Grid, StripesBelongToRecordsNotRows) {
+    QStringList names;
+    for (int i = 1; i <= 60; ++i)
+        names << u"CRIANÇA %1"_s.arg(i);
+    openWithNames(names);
+    child(u"txtBuscar"_s)->setFocus();
+    EXPECT_EQ(cellColour(0, 1), white);
+    EXPECT_EQ(cellColour(1, 1), lightBlue);
+    EXPECT_EQ(cellColour(2, 1), white);
+
+    grid->verticalScrollBar()->setValue(1);
+    const int top = grid->rowAt(0);
+    ASSERT_EQ(top, 1);
+    EXPECT_EQ(cellColour(top, 1), lightBlue) << "record 2 on the top row";
+}
+
+TEST_F(Grid, CurrentCellIsPlainWithoutFocusAndHighlightedWithIt) {
+    openWithNames({u"A"_s, u"B"_s, u"C"_s});
+    data().next();
+    child(u"txtBuscar"_s)->setFocus();
+    EXPECT_EQ(cellColour(1, 0), white) << "current cell of record 2, grid unfocused";
+    EXPECT_EQ(cellColour(1, 1), lightBlue);
+    grid->setFocus();
+    EXPECT_EQ(cellColour(1, 0), grid->palette().color(QPalette::Highlight));
+}
+
+TEST_F(Grid, NewRecordIsWhiteUntilPosted) {
+    openWithNames({u"A"_s, u"B"_s, u"C"_s});
+    grid->setFocus();
+    press(Qt::Key_Insert);
+    EXPECT_EQ(data().state(), DatasetState::Inserting);
+    EXPECT_EQ(cellColour(0, 1), white) << "the new record has no number yet";
+    EXPECT_EQ(cellColour(1, 1), white) << "record 1 moved to the second row";
+    data().setValue(0, u"NOVO"_s);
+    data().post();
+    EXPECT_EQ(cellColour(0, 1), white);
+    EXPECT_EQ(cellColour(1, 1), lightBlue);
+}
+
+TEST_F(Grid, KeysActOnTheRegister) {
+    openWithNames({u"A"_s, u"B"_s});
+    grid->setFocus();
+    press(Qt::Key_Down);
+    EXPECT_EQ(data().recNo(), 2);
+    press(Qt::Key_Down);
+    EXPECT_EQ(data().state(), DatasetState::Inserting) << "Down on the last record appends";
+    press(Qt::Key_Down);
+    EXPECT_EQ(data().state(), DatasetState::Inserting) << "an untouched last new row stays";
+    press(Qt::Key_Up);
+    EXPECT_EQ(data().state(), DatasetState::Browsing);
+    EXPECT_EQ(data().recordCount(), 2) << "the untouched new record was dropped";
+
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(data().recNo(), 1);
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(data().recNo(), 2);
+
+    type(u"z"_s);
+    EXPECT_EQ(data().state(), DatasetState::Editing) << "typing opens the cell editor";
+    press(Qt::Key_Return);
+    EXPECT_EQ(focusName(), u"txtBuscar"_s) << "Enter leaves the grid for the search box";
+    EXPECT_EQ(data().value(0), u"z"_s);
+
+    grid->setFocus();
+    const auto confirmed =
+        answerNextBox([](QMessageBox& box) { pressButton(box, QMessageBox::Ok); });
+    press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(confirmed->text, u"Delete record?"_s);
+    EXPECT_EQ(data().recordCount(), 1);
+}
+
+TEST_F(Grid, TabCrossesCellsAndRecordsAndAppendsPastTheEnd) {
+    openWithNames({u"A"_s});
+    grid->setFocus();
+    const int columns = grid->model()->columnCount();
+    for (int i = 1; i < columns; ++i)
+        press(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentColumn(), columns - 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(data().state(), DatasetState::Inserting);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(data().state(), DatasetState::Browsing);
+    EXPECT_EQ(data().recNo(), 1);
+    EXPECT_EQ(grid->currentColumn(), columns - 1);
+}
+
+TEST_F(Grid, ColumnsFollowTheFieldsWithTheirNamesAsTitles) {
+    openWithNames({u"A"_s});
+    QStringList titles;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        titles << grid->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{u"nome"_s, u"idade"_s, u"igreja"_s, u"calcado"_s, u"calca"_s,
+                                   u"blusa"_s, u"escolaridade"_s, u"sexo"_s}));
+    const QFontMetrics cell(grid->font());
+    EXPECT_EQ(grid->columnWidth(0), cell.horizontalAdvance(u'0') * 50 + 4);
+    EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), cell.height() + 4);
+}
+
+TEST_F(Grid, FoundRecordStandsInTheMiddleOfTheVisibleRows) {
+    QStringList names;
+    for (int i = 1; i <= 200; ++i)
+        names << u"CRIANÇA %1"_s.arg(QString::number(i).rightJustified(3, u'0'));
+    openWithNames(names);
+    static_cast<QLineEdit*>(child(u"txtBuscar"_s))->setText(u"CRIANÇA 100"_s);
+    QTest::mouseClick(child<QToolButton>(u"btnBuscar"_s), Qt::LeftButton);
+    ASSERT_EQ(data().recNo(), 100);
+    const int visible = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(grid->rowAt(0), 99 - (visible - 1) / 2);
+}
+
+} // namespace
+} // namespace zimbrel::test
