@@ -1,0 +1,64 @@
+#include "Program.h"
+
+#include "ErrorBoxes.h"
+#include "Fonts.h"
+#include "StyleManager.h"
+#include "ThemeRegistry.h"
+#include "WindowPlacement.h"
+#include "ZimbrelApplication.h"
+#include "uPrincipal.h"
+
+#include <QScreen>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+namespace {
+
+std::unique_ptr<TForm2> createMainWindow() {
+    try {
+        return std::make_unique<TForm2>();
+    } catch (...) {
+        Form2 = nullptr;
+        throw;
+    }
+}
+
+void tearDown(TForm2& window) {
+    window.hide();
+    window.closeRegister();
+}
+
+} // namespace
+
+int runZimbrel(int& argc, char** argv, const std::function<void(TForm2&)>& afterShow) {
+    ZimbrelApplication application(argc, argv);
+    ensureTahoma();
+    trySetStyle(ThemeRegistry({u":/themes"_s}), u"Windows10 Blue"_s);
+
+    std::unique_ptr<TForm2> window;
+    try {
+        window = createMainWindow();
+    } catch (const std::exception& error) {
+        showStartupError(error, reinterpret_cast<const void*>(&createMainWindow));
+        return 1;
+    }
+    window->move(desktopCentre(window->screen()->virtualGeometry(), window->frameSize()));
+    window->show();
+    if (afterShow)
+        afterShow(*window);
+    ZimbrelApplication::exec();
+
+    try {
+        tearDown(*window);
+    } catch (const std::exception& error) {
+        showStartupError(error, reinterpret_cast<const void*>(&tearDown));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace zimbrel
