@@ -91,6 +91,8 @@ TForm2::TForm2()
     DBNavigator1 = named(new DBNavigator(*dsZimbrel, this), u"DBNavigator1"_s);
     DBNavigator1->setGeometry(8, 423, 720, 55);
     setTabOrder();
+    // At first the tab strip has the focus; one Enter or Tab reaches the name.
+    PageControl1->tabBar()->setFocus();
     qApp->installEventFilter(this);
 
     cdsZimbrel->open(childFields(), {});

@@ -1,0 +1,113 @@
+#include "XSession.h"
+#include "register/DataFile.h"
+#include "register/Register.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel::test {
+namespace {
+
+const QString mainWindow = u"Cadastro de Zimbrel - Vantoro Revizerodi"_s;
+
+// Where the navigator's buttons stand in the window: ten of 72 x 55 from
+// (8, 423).
+QStringList navigatorClick(const QString& window, int button)
+{
+    return {u"mousemove"_s, u"--window"_s, window, QString::number(8 + button * 72 + 36),
+            u"450"_s, u"click"_s, u"1"_s};
+}
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!m_x.isRunning())
+            GTEST_SKIP() << "Xvfb could not be started";
+        QDir(m_home.path()).mkpath(u"data/Vantoro/Zimbrel"_s);
+        QDir(m_home.path()).mkpath(u"runtime"_s);
+        QFile::setPermissions(m_home.filePath(u"runtime"_s), QFileDevice::ReadOwner
+                                                                 | QFileDevice::WriteOwner
+                                                                 | QFileDevice::ExeOwner);
+    }
+
+    QString dataFilePath() const { return m_home.filePath(u"data/Vantoro/Zimbrel/Dados.xml"_s); }
+
+    void start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        environment.insert(u"DISPLAY"_s, m_x.display());
+        environment.insert(u"HOME"_s, m_home.path());
+        environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+        environment.insert(u"XDG_RUNTIME_DIR"_s, m_home.filePath(u"runtime"_s));
+        m_program.setProcessEnvironment(environment);
+        m_program.start(QStringLiteral(ZIMBREL_EXECUTABLE), {});
+        ASSERT_TRUE(m_program.waitForStarted(5000));
+    }
+
+    // Waits for the program to end and gives its exit code.
+    int exitCode()
+    {
+        EXPECT_TRUE(m_program.waitForFinished(15000));
+        return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+    }
+
+    XSession m_x;
+    QTemporaryDir m_home;
+    QProcess m_program;
+};
+
+TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted)
+{
+    start();
+    const QString window = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(window.isEmpty());
+    // The tab strip has the focus at first; Enter goes on to the name.
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"--window"_s, window, u"Return"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"--window"_s, window, u"ana"_s}));
+    ASSERT_TRUE(m_x.xdotool(navigatorClick(window, 7))); // post
+    ASSERT_TRUE(m_x.xdotool(navigatorClick(window, 4))); // insert
+    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"--window"_s, window, u"joao"_s}));
+    ASSERT_TRUE(m_x.closeWindow(window));
+    ASSERT_EQ(exitCode(), 0);
+
+    Register data;
+    DataFile(dataFilePath()).open(data);
+    ASSERT_EQ(data.recordCount(), 1);
+    EXPECT_EQ(data.record(0)[0], u"ANA"_s);
+
+    // A run that changes nothing leaves the file as it was.
+    const QDateTime written = QFileInfo(dataFilePath()).lastModified();
+    start();
+    const QString again = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(again.isEmpty());
+    ASSERT_TRUE(m_x.closeWindow(again));
+    ASSERT_EQ(exitCode(), 0);
+    EXPECT_EQ(QFileInfo(dataFilePath()).lastModified(), written);
+}
+
+TEST_F(Program, DamagedDataFileStopsTheStartWithApplicationError)
+{
+    QFile file(dataFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+    file.close();
+
+    start();
+    const QString box = m_x.waitForWindow(u"Application Error"_s);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_FALSE(m_x.hasWindow(mainWindow)) << "the main window is never shown";
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"--window"_s, box, u"Return"_s}));
+    EXPECT_EQ(exitCode(), 1);
+}
+
+} // namespace
+} // namespace zimbrel::test

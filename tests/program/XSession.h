@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace zimbrel::test {
+
+// A private X server (Xvfb) for one test, and what a person does on it:
+// waiting for a window, typing, clicking, closing a window as a window
+// manager would (WM_DELETE_WINDOW).
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool isRunning() const { return !m_display.isEmpty(); }
+    const QString& display() const { return m_display; }
+
+    // The id of the first window whose name matches, or empty on timeout.
+    QString waitForWindow(const QString& name, int milliseconds = 10000) const;
+    bool hasWindow(const QString& name) const;
+    bool xdotool(const QStringList& arguments) const;
+    bool closeWindow(const QString& windowId) const;
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace zimbrel::test
