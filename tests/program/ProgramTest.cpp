@@ -19,29 +19,26 @@ const QString mainWindow = u"Cadastro de Zimbrel - Vantoro Revizerodi"_s;
 
 // Where the navigator's buttons stand in the window: ten of 72 x 55 from
 // (8, 423).
-QStringList navigatorClick(const QString& window, int button)
-{
+QStringList navigatorClick(const QString& window, int button) {
     return {u"mousemove"_s, u"--window"_s, window, QString::number(8 + button * 72 + 36),
-            u"450"_s, u"click"_s, u"1"_s};
+            u"450"_s,       u"click"_s,    u"1"_s};
 }
 
 class Program : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!m_x.isRunning())
             GTEST_SKIP() << "Xvfb could not be started";
         QDir(m_home.path()).mkpath(u"data/Vantoro/Zimbrel"_s);
         QDir(m_home.path()).mkpath(u"runtime"_s);
-        QFile::setPermissions(m_home.filePath(u"runtime"_s), QFileDevice::ReadOwner
-                                                                 | QFileDevice::WriteOwner
-                                                                 | QFileDevice::ExeOwner);
+        QFile::setPermissions(m_home.filePath(u"runtime"_s), QFileDevice::ReadOwner |
+                                                                 QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner);
     }
 
     QString dataFilePath() const { return m_home.filePath(u"data/Vantoro/Zimbrel/Dados.xml"_s); }
 
-    void start()
-    {
+    void start() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(u"QT_QPA_PLATFORM"_s);
         environment.insert(u"DISPLAY"_s, m_x.display());
@@ -54,8 +51,7 @@ protected:
     }
 
     // Waits for the program to end and gives its exit code.
-    int exitCode()
-    {
+    int exitCode() {
         EXPECT_TRUE(m_program.waitForFinished(15000));
         return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
     }
@@ -65,8 +61,7 @@ protected:
     QProcess m_program;
 };
 
-TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted)
-{
+TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     start();
     const QString window = m_x.waitForWindow(mainWindow);
     ASSERT_FALSE(window.isEmpty());
@@ -94,8 +89,7 @@ TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted)
     EXPECT_EQ(QFileInfo(dataFilePath()).lastModified(), written);
 }
 
-TEST_F(Program, DamagedDataFileStopsTheStartWithApplicationError)
-{
+TEST_F(Program, DamagedDataFileStopsTheStartWithApplicationError) {
     QFile file(dataFilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");

@@ -8,11 +8,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel::test {
 
-XSession::XSession()
-{
+XSession::XSession() {
     // Xvfb picks a free display and writes its number to the given fd.
-    m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
-                               u"1280x1024x24"_s, u"-nolisten"_s, u"tcp"_s});
+    m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x1024x24"_s,
+                               u"-nolisten"_s, u"tcp"_s});
     if (!m_server.waitForStarted(5000))
         return;
     while (m_server.waitForReadyRead(5000)) {
@@ -23,14 +22,12 @@ XSession::XSession()
     }
 }
 
-XSession::~XSession()
-{
+XSession::~XSession() {
     m_server.terminate();
     m_server.waitForFinished(5000);
 }
 
-QString XSession::waitForWindow(const QString& name, int milliseconds) const
-{
+QString XSession::waitForWindow(const QString& name, int milliseconds) const {
     QProcess search;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DISPLAY"_s, m_display);
@@ -45,13 +42,11 @@ QString XSession::waitForWindow(const QString& name, int milliseconds) const
     return QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
 }
 
-bool XSession::hasWindow(const QString& name) const
-{
+bool XSession::hasWindow(const QString& name) const {
     return !waitForWindow(name, 500).isEmpty();
 }
 
-bool XSession::xdotool(const QStringList& arguments) const
-{
+bool XSession::xdotool(const QStringList& arguments) const {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DISPLAY"_s, m_display);
@@ -60,8 +55,7 @@ bool XSession::xdotool(const QStringList& arguments) const
     return process.waitForFinished(10000) && process.exitCode() == 0;
 }
 
-bool XSession::closeWindow(const QString& windowId) const
-{
+bool XSession::closeWindow(const QString& windowId) const {
     Display* connection = XOpenDisplay(m_display.toLatin1().constData());
     if (!connection)
         return false;

@@ -1,0 +1,68 @@
+// The main window over 100,000 children: paging the grid and posting an edit
+// must not touch every record.
+
+#include "app/DBGrid.h"
+#include "app/uPrincipal.h"
+#include "register/ChildRecord.h"
+#include "register/Register.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int recordCount = 100'000;
+
+struct Window {
+    Window() {
+        QList<zimbrel::Record> records;
+        records.reserve(recordCount);
+        for (int i = 0; i < recordCount; ++i)
+            records.append({u"CRIANÇA %1"_s.arg(i), u"7"_s});
+        data = form.findChild<zimbrel::Register*>(u"cdsZimbrel"_s);
+        data->open(zimbrel::childFields(), records);
+        form.findChild<QTabWidget*>(u"PageControl1"_s)->setCurrentIndex(1);
+        grid = form.findChild<zimbrel::DBGrid*>(u"DBGrid1"_s);
+        form.show();
+        QApplication::processEvents();
+    }
+
+    zimbrel::TForm2 form;
+    zimbrel::Register* data = nullptr;
+    zimbrel::DBGrid* grid = nullptr;
+};
+
+void PageDownAndPaint(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        window.data->moveBy(10);
+        window.grid->viewport()->repaint();
+    }
+}
+BENCHMARK(PageDownAndPaint)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void EditPostAndPaint(benchmark::State& state) {
+    Window window;
+    window.data->moveBy(recordCount / 2);
+    for (auto _ : state) {
+        window.data->edit();
+        window.data->setValue(1, u"8"_s);
+        window.data->post();
+        window.grid->viewport()->repaint();
+    }
+}
+BENCHMARK(EditPostAndPaint)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
