@@ -18,7 +18,7 @@ QPainterPath monogram(int size) {
     const qreal high = size - low;
     const qreal bar = std::max(2.0, std::round(size * 0.13));
     // The diagonal's horizontal reach, so that it looks as thick as the bars.
-    const qreal slant = std::round(bar * 1.35);
+    const qreal slant = std::ceil(bar * 1.6);
     return polygonPath({{low, low},
                         {high, low},
                         {high, low + bar},
