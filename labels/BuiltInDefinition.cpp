@@ -119,8 +119,8 @@ DataPipeline pipeline() {
     const struct {
         QString name;
         int length;
-    } fields[] = {{u"nome"_s, 50},  {u"idade"_s, 2}, {u"igreja"_s, 50},       {u"calcado"_s, 2},
-                  {u"calca"_s, 2},  {u"blusa"_s, 2}, {u"escolaridade"_s, 10}, {u"sexo"_s, 10}};
+    } fields[] = {{u"nome"_s, 50}, {u"idade"_s, 2}, {u"igreja"_s, 50},       {u"calcado"_s, 2},
+                  {u"calca"_s, 2}, {u"blusa"_s, 2}, {u"escolaridade"_s, 10}, {u"sexo"_s, 10}};
     int position = 0;
     for (const auto& [name, length] : fields) {
         PipelineField field;

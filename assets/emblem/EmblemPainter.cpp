@@ -38,7 +38,7 @@ void drawGlobe(QPainter& painter) {
 QPainterPath dovePath() {
     // Drawn facing left on a 100 x 100 grid, then placed over the globe.
     QPainterPath body;
-    body.moveTo(18, 44);                 // beak
+    body.moveTo(18, 44); // beak
     body.lineTo(27, 40);
     body.cubicTo(30, 33, 38, 31, 43, 35); // head
     body.cubicTo(47, 38, 48, 44, 52, 48); // neck into back

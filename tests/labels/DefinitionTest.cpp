@@ -223,9 +223,9 @@ struct FieldCase {
 };
 
 const FieldCase fieldCases[] = {
-    {"ppDBPipeline1ppField1", "nome", 50},   {"ppDBPipeline1ppField2", "idade", 2},
-    {"ppDBPipeline1ppField3", "igreja", 50}, {"ppDBPipeline1ppField4", "calcado", 2},
-    {"ppDBPipeline1ppField5", "calca", 2},   {"ppDBPipeline1ppField6", "blusa", 2},
+    {"ppDBPipeline1ppField1", "nome", 50},         {"ppDBPipeline1ppField2", "idade", 2},
+    {"ppDBPipeline1ppField3", "igreja", 50},       {"ppDBPipeline1ppField4", "calcado", 2},
+    {"ppDBPipeline1ppField5", "calca", 2},         {"ppDBPipeline1ppField6", "blusa", 2},
     {"ppDBPipeline1ppField7", "escolaridade", 10}, {"ppDBPipeline1ppField8", "sexo", 10},
 };
 

@@ -13,7 +13,9 @@ TEST(Emblem, IsA220By197EightBitRgbaPng) {
     ASSERT_GE(png.size(), 26);
     EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(png.mid(12, 4), "IHDR");
-    const auto byte = [&](int i) { return quint8(png[i]); };
+    const auto byte = [&](int i) {
+        return quint8(png[i]);
+    };
     EXPECT_EQ((byte(16) << 24) | (byte(17) << 16) | (byte(18) << 8) | byte(19), 220);
     EXPECT_EQ((byte(20) << 24) | (byte(21) << 16) | (byte(22) << 8) | byte(23), 197);
     EXPECT_EQ(byte(24), 8); // bit depth
@@ -22,8 +24,7 @@ TEST(Emblem, IsA220By197EightBitRgbaPng) {
 
 // The committed picture is what its source draws, so neither drifts.
 TEST(Emblem, IsWhatItsSourceDraws) {
-    const QImage committed =
-        QImage::fromData(emblemPng()).convertToFormat(QImage::Format_ARGB32);
+    const QImage committed = QImage::fromData(emblemPng()).convertToFormat(QImage::Format_ARGB32);
     const QImage drawn = drawEmblem();
     ASSERT_EQ(committed.size(), drawn.size());
     int differing = 0;

@@ -14,8 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 
 Record child(const QString& name) {
-    return {name, u"7"_s, u"IGREJA SECRETA"_s, u"30"_s, u"10"_s, u"12"_s, u"2º ANO"_s,
-            u"FEMININO"_s};
+    return {name,    u"7"_s,  u"IGREJA SECRETA"_s, u"30"_s,
+            u"10"_s, u"12"_s, u"2º ANO"_s,         u"FEMININO"_s};
 }
 
 QList<Record> numberedChildren(int count) {

@@ -83,11 +83,16 @@ struct CountCase {
 };
 
 const CountCase countCases[] = {
-    {"Empty", 0, 0, 0},          {"One", 1, 1, 1},
-    {"ColumnOneFull", 5, 1, 5},  {"SixthInColumnTwo", 6, 1, 6},
-    {"PageFull", 10, 1, 10},     {"ElevenMakeTwoPages", 11, 2, 1},
-    {"TwentyExactly", 20, 2, 10}, {"TwentyOne", 21, 3, 1},
-    {"NinetyNine", 99, 10, 9},   {"Hundred", 100, 10, 10},
+    {"Empty", 0, 0, 0},
+    {"One", 1, 1, 1},
+    {"ColumnOneFull", 5, 1, 5},
+    {"SixthInColumnTwo", 6, 1, 6},
+    {"PageFull", 10, 1, 10},
+    {"ElevenMakeTwoPages", 11, 2, 1},
+    {"TwentyExactly", 20, 2, 10},
+    {"TwentyOne", 21, 3, 1},
+    {"NinetyNine", 99, 10, 9},
+    {"Hundred", 100, 10, 10},
     {"HundredAndOne", 101, 11, 1},
 };
 
@@ -209,10 +214,10 @@ TEST(Layout, ItemsFollowTheElementOrderAndIgrejaIsNeverAmongThem) {
     ASSERT_EQ(items.size(), 16);
     EXPECT_TRUE(std::holds_alternative<PictureItem>(items[0]));
     EXPECT_EQ(std::get<PictureItem>(items[0]).box, (Box{4572 + 76729, 6604 + 10319, 19315, 20373}));
-    const QStringList expected{u"Nome:"_s,   u"ANA"_s,   u"Idade:"_s,        u"7"_s,
-                               u"Calçado:"_s, u"30"_s,   u"Calça:"_s,        u"10"_s,
-                               u"Blusa:"_s,  u"12"_s,    u"Escolaridade:"_s, u"2º ANO"_s,
-                               u"Sexo:"_s,   u"FEMININO"_s};
+    const QStringList expected{u"Nome:"_s,    u"ANA"_s,     u"Idade:"_s,        u"7"_s,
+                               u"Calçado:"_s, u"30"_s,      u"Calça:"_s,        u"10"_s,
+                               u"Blusa:"_s,   u"12"_s,      u"Escolaridade:"_s, u"2º ANO"_s,
+                               u"Sexo:"_s,    u"FEMININO"_s};
     QStringList texts;
     for (const PlacedText& text : singleLineTexts(pages[0]))
         texts.append(text.text);
@@ -229,8 +234,8 @@ TEST(Layout, EmptyValuesDrawNothingWhileCaptionsStay) {
     QStringList texts;
     for (const PlacedText& text : singleLineTexts(pages[0]))
         texts.append(text.text);
-    EXPECT_EQ(texts, (QStringList{u"Nome:"_s, u"Idade:"_s, u"Calçado:"_s, u"Calça:"_s,
-                                  u"Blusa:"_s, u"Escolaridade:"_s, u"Sexo:"_s}));
+    EXPECT_EQ(texts, (QStringList{u"Nome:"_s, u"Idade:"_s, u"Calçado:"_s, u"Calça:"_s, u"Blusa:"_s,
+                                  u"Escolaridade:"_s, u"Sexo:"_s}));
     EXPECT_EQ(pages[0].items.size(), 9); // the emblem, seven captions and the verse
 }
 

@@ -11,9 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <map>
-
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,13 +89,11 @@ protected:
 };
 
 // The words inside a box of the label whose corner is given, grouped by line.
-QStringList linesIn(const QList<Word>& words, int page, int left, int top, int width,
-                    int height) {
+QStringList linesIn(const QList<Word>& words, int page, int left, int top, int width, int height) {
     std::map<int, QStringList> lines;
     for (const Word& word : words) {
-        if (word.page == page && word.x >= points(left) - 0.5 &&
-            word.x < points(left + width) && word.y >= points(top) - 1.5 &&
-            word.y < points(top + height))
+        if (word.page == page && word.x >= points(left) - 0.5 && word.x < points(left + width) &&
+            word.y >= points(top) - 1.5 && word.y < points(top + height))
             lines[int(word.y * 10)].append(word.text);
     }
     QStringList result;
@@ -140,8 +137,8 @@ TEST_F(PdfOutput, EmptyRecordStillGivesCaptionsEmblemAndVerse) {
     for (const Word& word : words)
         texts.append(word.text);
     const QString verse = builtInDefinition().bands[1].elements.last().lines[0];
-    QStringList expected = (u"Nome: Idade: Calçado: Calça: Blusa: Escolaridade: Sexo: "_s + verse)
-                               .split(u' ');
+    QStringList expected =
+        (u"Nome: Idade: Calçado: Calça: Blusa: Escolaridade: Sexo: "_s + verse).split(u' ');
     texts.sort();
     expected.sort();
     EXPECT_EQ(texts, expected);
@@ -150,7 +147,9 @@ TEST_F(PdfOutput, EmptyRecordStillGivesCaptionsEmblemAndVerse) {
     run(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-png"_s, u"-singlefile"_s, path, png});
     const QImage page(png + u".png"_s);
     ASSERT_FALSE(page.isNull());
-    const auto pixel = [](int micrometres) { return int(micrometres * 100 / 25400.0); };
+    const auto pixel = [](int micrometres) {
+        return int(micrometres * 100 / 25400.0);
+    };
     // Inside the globe, left of the dove.
     const QRgb globe = page.pixel(pixel(4572 + 76729 + 2400), pixel(6604 + 10319 + 10186));
     EXPECT_GT(qBlue(globe), qRed(globe) + 60);

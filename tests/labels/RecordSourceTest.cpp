@@ -5,7 +5,6 @@
 #include "register/DatabaseError.h"
 
 #include <functional>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,15 +37,26 @@ struct WhereCase {
 };
 
 const WhereCase whereCases[] = {
-    {"AtFirst", [](Register&) {}},
-    {"AtSomeRecord", [](Register& data) { data.moveBy(6); }},
-    {"AtLast", [](Register& data) { data.last(); }},
+    {"AtFirst",
+     [](Register&) {
+     }},
+    {"AtSomeRecord",
+     [](Register& data) {
+         data.moveBy(6);
+     }},
+    {"AtLast",
+     [](Register& data) {
+         data.last();
+     }},
     {"PastTheEnd",
      [](Register& data) {
          data.last();
          data.next();
      }},
-    {"AfterASearch", [](Register& data) { data.locate(u"nome", u"CRIANÇA 12"_s); }},
+    {"AfterASearch",
+     [](Register& data) {
+         data.locate(u"nome", u"CRIANÇA 12"_s);
+     }},
 };
 
 class WalkOrder : public testing::TestWithParam<WhereCase> {};
@@ -86,11 +96,17 @@ struct PendingCase {
 };
 
 const PendingCase pendingCases[] = {
-    {"ChangedEditIsPosted", u"edit nome=MUDADO"_s,
-     {u"CRIANÇA 0"_s, u"CRIANÇA 1"_s, u"MUDADO"_s, u"CRIANÇA 3"_s}, true, 2},
+    {"ChangedEditIsPosted",
+     u"edit nome=MUDADO"_s,
+     {u"CRIANÇA 0"_s, u"CRIANÇA 1"_s, u"MUDADO"_s, u"CRIANÇA 3"_s},
+     true,
+     2},
     {"UntouchedEditIsCancelled", u"edit"_s, numberedNames(4), false, 2},
-    {"FilledInsertIsPosted", u"insert nome=NOVA"_s,
-     {u"CRIANÇA 0"_s, u"CRIANÇA 1"_s, u"NOVA"_s, u"CRIANÇA 2"_s, u"CRIANÇA 3"_s}, true, 2},
+    {"FilledInsertIsPosted",
+     u"insert nome=NOVA"_s,
+     {u"CRIANÇA 0"_s, u"CRIANÇA 1"_s, u"NOVA"_s, u"CRIANÇA 2"_s, u"CRIANÇA 3"_s},
+     true,
+     2},
     {"EmptyInsertIsCancelled", u"insert"_s, numberedNames(4), false, 2},
 };
 
@@ -121,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Register, PendingEdit, testing::ValuesIn(pendingCases),
 
 TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
     Register data;
-    const auto open = [&data] { openWith(data, numberedChildren(3)); };
+    const auto open = [&data] {
+        openWith(data, numberedChildren(3));
+    };
     RegisterRecordSource source(data, builtInDefinition().dataPipeline, open);
     LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
     const auto page = engine.nextPage();

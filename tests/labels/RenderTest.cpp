@@ -87,8 +87,8 @@ TEST(RenderedLabel, CalcaIsDrawnWholeAndItsColonIsCutOff) {
     const QImage page = firstPageOf({child(u"ANA"_s)});
     const QRectF box = boxOf(53711, 14552, 10848, 4763);
     // From the box's left edge to 1 mm short of the trousers value.
-    const QRect region = QRectF(box.left(), box.top(), box.width() + pixels(1000), box.height())
-                             .toAlignedRect();
+    const QRect region =
+        QRectF(box.left(), box.top(), box.width() + pixels(1000), box.height()).toAlignedRect();
     EXPECT_EQ(differingPixels(page, unclipped(u"Calça"_s, box, false), region), 0);
     EXPECT_GT(differingPixels(page, unclipped(u"Calça:"_s, box, false), region), 20);
 }
