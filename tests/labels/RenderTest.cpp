@@ -83,6 +83,30 @@ TEST_P(ArialFont, ResolvesToLiberationSans) {
 INSTANTIATE_TEST_SUITE_P(Labels, ArialFont, testing::ValuesIn(fontCases),
                          [](const auto& info) { return info.param.name; });
 
+struct ColourCase {
+    const char* name;
+    ReportColor report;
+    QColor painted;
+};
+
+// Report colours are 0x00BBGGRR; system colours print as on a standard desktop.
+const ColourCase colourCases[] = {
+    {"WindowTextIsBlack", clWindowText, Qt::black},
+    {"WindowIsWhite", clWindow, Qt::white},
+    {"Black", clBlack, Qt::black},
+    {"RedIsTheLowByte", 0x0000FF, QColor(255, 0, 0)},
+    {"BlueIsTheHighByte", 0xFF0000, QColor(0, 0, 255)},
+};
+
+class Colour : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(Colour, PaintsAsTheReportMeansIt) {
+    EXPECT_EQ(toQColor(GetParam().report), GetParam().painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, Colour, testing::ValuesIn(colourCases),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(RenderedLabel, CalcaIsDrawnWholeAndItsColonIsCutOff) {
     const QImage page = firstPageOf({child(u"ANA"_s)});
     const QRectF box = boxOf(53711, 14552, 10848, 4763);
