@@ -388,3 +388,79 @@ TEST_F(Grid, FoundRecordStandsInTheMiddleOfTheVisibleRows) {
 
 } // namespace
 } // namespace zimbrel::test
+
+namespace zimbrel::test {
+namespace {
+
+struct PlaceCase {
+    const char* name;
+    QRect geometry; // on its page, or on the window for the navigator
+};
+
+// Labels size themselves to their text, so only inputs and buttons are here.
+const PlaceCase placeCases[] = {
+    {"DBEdit1", {16, 40, 538, 33}},       {"DBEdit2", {568, 40, 82, 33}},
+    {"DBEdit3", {16, 116, 538, 33}},      {"DBEdit4", {24, 191, 49, 33}},
+    {"DBEdit5", {118, 191, 57, 33}},      {"DBEdit6", {208, 191, 58, 33}},
+    {"DBComboBox1", {296, 191, 146, 33}}, {"DBComboBox2", {484, 191, 145, 33}},
+    {"txtBuscar", {18, 22, 150, 21}},     {"btnBuscar", {174, 21, 74, 22}},
+    {"btnImprimir", {627, 3, 97, 34}},    {"DBGrid1", {3, 56, 721, 316}},
+    {"DBNavigator1", {8, 423, 720, 55}},
+};
+
+class Placement : public MainWindow, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(Placement, ControlsStandWhereTheWindowDefinitionPutsThem) {
+    EXPECT_EQ(child(QString::fromLatin1(GetParam().name))->geometry(), GetParam().geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Placement, testing::ValuesIn(placeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, CaptionSizeAndFrame) {
+    EXPECT_EQ(m_form->windowTitle(), u"Cadastro de Zimbrel - Vantoro Revizerodi"_s);
+    EXPECT_EQ(m_form->size(), QSize(752, 486));
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(pages().tabText(0), u"Cadastro"_s);
+    EXPECT_EQ(pages().tabText(1), u"Listagem"_s);
+    EXPECT_EQ(pages().currentIndex(), 0);
+
+    m_form->resize(900, 600);
+    EXPECT_EQ(pages().geometry(), QRect(0, 0, 900, 417)) << "the pages follow the width only";
+    EXPECT_EQ(child(u"DBNavigator1"_s)->geometry(), QRect(8, 423, 720, 55));
+}
+
+TEST_F(MainWindow, ComboBoxesOfferTheirEntriesInOrder) {
+    auto* schoolYear = child<QComboBox>(u"DBComboBox1"_s);
+    QStringList entries;
+    for (int i = 0; i < schoolYear->count(); ++i)
+        entries << schoolYear->itemText(i);
+    EXPECT_EQ(entries, (QStringList{u"Escolinha"_s, u"Pré Escola"_s, u"1º Ano"_s, u"2º Ano"_s,
+                                    u"3º Ano"_s, u"4º Ano"_s, u"5º Ano"_s, u"6º Ano"_s, u"7º Ano"_s,
+                                    u"8º Ano"_s, u"9º Ano"_s}));
+    EXPECT_EQ(schoolYear->maxVisibleItems(), 8);
+    auto* sex = child<QComboBox>(u"DBComboBox2"_s);
+    EXPECT_EQ(sex->itemText(0), u"Masculino"_s);
+    EXPECT_EQ(sex->itemText(1), u"Feminino"_s);
+}
+
+TEST_F(MainWindow, NavigatorHintsAndNoFocus) {
+    const char16_t* hints[] = {u"Primeiro Registro", u"Registro Anterior", u"Próximo Registro",
+                               u"Último Registro",   u"Incluir Registro",  u"Excluir Registro",
+                               u"Editar Registro",   u"Gravar Registro",   u"Cancela Editar",
+                               u"Atualiza Dados"};
+    auto* navigator = child<DBNavigator>(u"DBNavigator1"_s);
+    for (NavigatorButton button : allNavigatorButtons) {
+        QToolButton* tool = navigator->button(button);
+        EXPECT_EQ(tool->toolTip(), QString::fromUtf16(hints[int(button)]));
+        EXPECT_EQ(tool->size(), QSize(72, 55));
+        EXPECT_EQ(tool->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+} // namespace
+} // namespace zimbrel::test
