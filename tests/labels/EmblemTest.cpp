@@ -32,8 +32,8 @@ TEST(Emblem, IsWhatItsSourceDraws) {
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb a = committed.pixel(x, y);
             const QRgb b = drawn.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qBlue(a) - qBlue(b)) > 8 ||
-                std::abs(qAlpha(a) - qAlpha(b)) > 8)
+            if (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
+                std::abs(qBlue(a) - qBlue(b)) > 8 || std::abs(qAlpha(a) - qAlpha(b)) > 8)
                 ++differing;
         }
     }
