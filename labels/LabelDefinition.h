@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DataPipeline.h"
+#include "PrinterSetup.h"
+#include "ReportBand.h"
+
+namespace zimbrel {
+
+enum class NoDataBehavior { BlankPage, MessageDialog, MessageOnPage, BlankReport };
+enum class LayerType { Banded, Page };
+
+struct DesignLayer {
+    QString name;
+    QString userName;
+    LayerType layerType = LayerType::Banded;
+    int index = 0;
+
+    friend bool operator==(const DesignLayer&, const DesignLayer&) = default;
+};
+
+struct ReportParameter {
+    QString name;
+    QString value;
+
+    friend bool operator==(const ReportParameter&, const ReportParameter&) = default;
+};
+
+// The label report as plain data: everything the layout and the outputs
+// work from. A template load replaces it whole.
+struct LabelDefinition {
+    QString name;
+    int columns = 1;
+    // Left edges of the columns from the paper's left edge, as decimal texts.
+    QStringList columnPositions;
+    int mmColumnWidth = 0;
+    QString dataPipelineName;
+    bool autoStop = false;
+    QList<NoDataBehavior> noDataBehaviors{NoDataBehavior::BlankPage};
+    QString version;
+
+    PrinterSetup printerSetup;
+    QList<ReportBand> bands; // in order
+    DataPipeline dataPipeline;
+
+    QString designLayersName;
+    QList<DesignLayer> designLayers;
+    QString parameterListName;
+    QList<ReportParameter> parameters;
+
+    friend bool operator==(const LabelDefinition&, const LabelDefinition&) = default;
+};
+
+} // namespace zimbrel

@@ -1,0 +1,86 @@
+#include "LabelTestSupport.h"
+
+#include "labels/LayoutEngine.h"
+#include "labels/PageRenderer.h"
+#include "labels/RegisterRecordSource.h"
+#include "register/ChildRecord.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel::test {
+
+Record child(const QString& name) {
+    return {name,    u"7"_s,  u"IGREJA SECRETA"_s, u"30"_s,
+            u"10"_s, u"12"_s, u"2º ANO"_s,         u"FEMININO"_s};
+}
+
+QList<Record> numberedChildren(int count) {
+    QList<Record> records;
+    for (int i = 0; i < count; ++i)
+        records.append(child(u"CRIANÇA %1"_s.arg(i)));
+    return records;
+}
+
+void openWith(Register& data, const QList<Record>& records) {
+    data.open(childFields(), records);
+}
+
+namespace {
+
+QImage blankImageOfSize(int widthMicrometres, int heightMicrometres, int dpi) {
+    const auto pixels = [dpi](int micrometres) {
+        return int(std::lround(micrometres * dpi / 25400.0));
+    };
+    QImage image(pixels(widthMicrometres), pixels(heightMicrometres), QImage::Format_RGB32);
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+QImage blankImage(const Page& page, int dpi) {
+    return blankImageOfSize(page.paperWidth, page.paperHeight, dpi);
+}
+
+QImage blankA4(int dpi) {
+    return blankImageOfSize(210079, 297127, dpi);
+}
+
+QImage measuringImage(int dpi) {
+    return blankImageOfSize(254000 / dpi, 254000 / dpi, dpi); // 10 x 10 pixels
+}
+
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data,
+                      const QPaintDevice& device) {
+    RegisterRecordSource source(data, definition.dataPipeline);
+    LayoutEngine engine(definition, source, device);
+    QList<Page> pages;
+    while (auto page = engine.nextPage())
+        pages.append(std::move(*page));
+    return pages;
+}
+
+QImage renderToImage(const Page& page, int dpi) {
+    QImage image = blankImage(page, dpi);
+    QPainter painter(&image);
+    renderPage(page, painter);
+    return image;
+}
+
+QList<PlacedText> singleLineTexts(const Page& page) {
+    QList<PlacedText> texts;
+    for (const PageItem& item : page.items) {
+        if (const auto* text = std::get_if<TextItem>(&item); text && text->lineHeight == 0)
+            texts.append({text->lines.value(0), text->box});
+    }
+    return texts;
+}
+
+} // namespace zimbrel::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "labels/LabelDefinition.h"
+#include "labels/Page.h"
+#include "register/Register.h"
+
+#include <QImage>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace zimbrel::test {
+
+// A child with the given name, age 7, church "IGREJA SECRETA" and the sizes
+// filled in.
+Record child(const QString& name);
+// Children named "CRIANÇA 0" to "CRIANÇA n-1", in that order.
+QList<Record> numberedChildren(int count);
+void openWith(Register& data, const QList<Record>& records);
+
+// An image of the given resolution that pages are measured and drawn on.
+QImage blankImage(const Page& page, int dpi);
+QImage blankA4(int dpi);
+// A tiny image of that resolution, for its font metrics alone.
+QImage measuringImage(int dpi);
+
+// Every page of one run over the register, measured on `device`.
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data,
+                      const QPaintDevice& device);
+QImage renderToImage(const Page& page, int dpi);
+
+// The text of a data text or caption on a page, with its box.
+struct PlacedText {
+    QString text;
+    Box box;
+};
+QList<PlacedText> singleLineTexts(const Page& page);
+
+} // namespace zimbrel::test
