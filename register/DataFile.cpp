@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
@@ -142,17 +144,18 @@ void DataFile::open(Register& data) {
     for (qsizetype f = 0; f < fields.size(); ++f)
         fields[f].width = widestValue(packet.records, sources[f], fields[f].width);
 
-    QList<Record> records;
-    records.reserve(packet.records.size());
-    for (Record& stored : packet.records) {
-        Record record(fields.size());
-        for (qsizetype f = 0; f < fields.size(); ++f)
-            record[f] = std::move(stored[sources[f]]);
-        records.append(std::move(record));
-        stored = Record();
+    bool inOrder = true;
+    for (qsizetype f = 0; f < sources.size(); ++f)
+        inOrder = inOrder && sources[f] == f;
+    if (!inOrder) {
+        for (Record& stored : packet.records) {
+            Record record(fields.size());
+            for (qsizetype f = 0; f < fields.size(); ++f)
+                record[f] = std::move(stored[sources[f]]);
+            stored = std::move(record);
+        }
     }
-    packet = DataPacket();
-    data.open(std::move(fields), std::move(records));
+    data.open(std::move(fields), std::exchange(packet.records, {}));
 }
 
 void DataFile::close(Register& data) {

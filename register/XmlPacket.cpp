@@ -4,6 +4,8 @@
 #include "Utf8.h"
 #include "Windows1252.h"
 
+#include <QBuffer>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -84,8 +86,13 @@ QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
 
 class Reader {
 public:
-    explicit Reader(QByteArrayView utf8)
-        : m_xml(QByteArray::fromRawData(utf8.data(), utf8.size())) {}
+    // The reader pulls the bytes through a device in small pieces: given the
+    // whole array at once it would first decode all of it into one string.
+    explicit Reader(QByteArrayView utf8) {
+        m_buffer.setData(QByteArray::fromRawData(utf8.data(), utf8.size()));
+        m_buffer.open(QIODevice::ReadOnly);
+        m_xml.setDevice(&m_buffer);
+    }
 
     DataPacket read() {
         if (!m_xml.readNextStartElement())
@@ -165,8 +172,25 @@ private:
         m_xml.skipCurrentElement();
     }
 
+    // Values that repeat (ages, sizes, churches, school years) share one
+    // string per field; a field found to hold mostly distinct values, such as
+    // names, stops being looked up.
+    QString shared(qsizetype field, QStringView value) {
+        constexpr qsizetype distinctLimit = 1024;
+        QSet<QString>& seen = m_seen[field];
+        QString text = value.toString();
+        if (seen.size() >= distinctLimit)
+            return text;
+        const auto found = seen.constFind(text);
+        if (found != seen.constEnd())
+            return *found;
+        seen.insert(text);
+        return text;
+    }
+
     void readRows() {
         const qsizetype fieldCount = m_packet.fields.size();
+        m_seen.resize(fieldCount);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"ROW"_s) {
                 m_xml.skipCurrentElement();
@@ -184,15 +208,17 @@ private:
                         field = f;
                 }
                 if (field >= 0)
-                    record[field] = attributes[a].value().toString();
+                    record[field] = shared(field, attributes[a].value());
             }
             m_packet.records.append(std::move(record));
             m_xml.skipCurrentElement();
         }
     }
 
+    QBuffer m_buffer;
     QXmlStreamReader m_xml;
     DataPacket m_packet;
+    QList<QSet<QString>> m_seen;
 };
 
 bool isXmlChar(char32_t c) {
