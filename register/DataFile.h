@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataFolder.h"
+
 #include <QHash>
 #include <QString>
 
@@ -14,7 +16,7 @@ struct DataPacket;
 // file is read in whichever form its content is.
 class DataFile {
 public:
-    explicit DataFile(QString path);
+    explicit DataFile(QString path = dataFilePath());
 
     const QString& path() const { return m_path; }
 
