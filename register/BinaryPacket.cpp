@@ -96,7 +96,12 @@ int readProperties(Cursor& in, QStringView owner) {
         if (name == u"WIDTH"_s) {
             if (kindPart(type) != kindUnsigned)
                 Cursor::failAt(start, u"the WIDTH of %1 is not an unsigned number"_s.arg(owner));
-            width = int(in.unsignedOfSize(sizePart(type), u"the WIDTH of %1"_s.arg(owner)));
+            const quint32 value =
+                in.unsignedOfSize(sizePart(type), u"the WIDTH of %1"_s.arg(owner));
+            if (value > 0xFFFF)
+                Cursor::failAt(start,
+                               u"the WIDTH of %1 is %2, more than 65535"_s.arg(owner).arg(value));
+            width = int(value);
         } else {
             in.take(sizePart(type), u"property %1 of %2"_s.arg(name, owner));
         }

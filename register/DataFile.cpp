@@ -167,8 +167,10 @@ void DataFile::close(Register& data) {
         return;
     }
     DataPacket packet;
-    for (const FieldDef& field : data.fields())
-        packet.fields.append({field.name, m_types.value(field.name, textType), field.width});
+    for (const FieldDef& field : data.fields()) {
+        const QString type = m_types.value(field.name, textType);
+        packet.fields.append({field.name, type, type == textType ? field.width : -1});
+    }
     packet.records.reserve(data.recordCount());
     for (int i = 0; i < data.recordCount(); ++i)
         packet.records.append(data.record(i));

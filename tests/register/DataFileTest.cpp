@@ -278,6 +278,28 @@ TEST_P(CloseFile, WritesOnlyWhenChangedOrMissingInTheFormOfTheName) {
 INSTANTIATE_TEST_SUITE_P(Runs, CloseFile, testing::ValuesIn(closeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class ExtraFields : public TemporaryHome {};
+
+TEST_F(ExtraFields, AreWrittenBackWithTheirTypesAndValues) {
+    writeFile(dataPath(), childXml(u"sexo"_s,
+                                   u"<FIELD attrname=\"sexo\" fieldtype=\"string\" WIDTH=\"10\"/>"
+                                   "<FIELD attrname=\"extra\" fieldtype=\"string\" WIDTH=\"5\"/>"
+                                   "<FIELD attrname=\"codigo\" fieldtype=\"i4\"/>"_s,
+                                   u"<ROW nome=\"ANA\" extra=\"x y\" codigo=\"1234567\"/>"_s));
+    Register data;
+    DataFile file(dataPath());
+    file.open(data);
+    runScript(data, u"append nome=BIA post"_s);
+    file.close(data);
+
+    const DataPacket written = readPacket(readFile(dataPath()));
+    ASSERT_EQ(written.fields.size(), 10);
+    EXPECT_EQ(written.fields[8], (PacketField{u"extra"_s, u"string"_s, 5}));
+    EXPECT_EQ(written.fields[9], (PacketField{u"codigo"_s, u"i4"_s, -1}));
+    ASSERT_EQ(written.records.size(), 2);
+    EXPECT_EQ(written.records[0].mid(8), (QStringList{u"x y"_s, u"1234567"_s}));
+}
+
 // Every field at exactly its width, Portuguese letters, XML's special
 // characters, spaces at either end and empty values.
 const QList<Record> trickyChildren{
