@@ -300,7 +300,7 @@ TEST_F(ExtraFields, AreWrittenBackWithTheirTypesAndValues) {
     EXPECT_EQ(written.records[0].mid(8), (QStringList{u"x y"_s, u"1234567"_s}));
 }
 
-// Every field at exactly its width, Portuguese letters, XML's special
+// Every field at exactly its width, Portuguese letters, XML's reserved
 // characters, spaces at either end and empty values.
 const QList<Record> trickyChildren{
     {QString(50, u'Ç'), u"10"_s, u"SÃO JOSÉ & \"FILHOS\" <LTDA>"_s, u"  "_s, u" 8"_s, u"8 "_s,
