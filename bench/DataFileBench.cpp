@@ -1,0 +1,146 @@
+// Data file speed and memory on 100,000 children: opening Dados.xml and
+// writing it back, against the floor of `xmllint --noout` parsing the same
+// file. Each opening runs in a fresh process so that its peak memory is its
+// own: run without arguments; the program calls itself with --open FILE.
+
+#include "register/ChildRecord.h"
+#include "register/DataFile.h"
+#include "register/Register.h"
+#include "register/XmlPacket.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int childCount = 100'000;
+
+QString pick(const QStringList& values, int i) {
+    return values[i % values.size()];
+}
+
+QByteArray generatedFile() {
+    const QStringList first{u"ANA"_s,   u"JOÃO"_s,    u"MARIA"_s,   u"PEDRO"_s,
+                            u"LUCAS"_s, u"JÚLIA"_s,   u"CAUÃ"_s,    u"BEATRIZ"_s,
+                            u"JOSÉ"_s,  u"LETÍCIA"_s, u"GABRIEL"_s, u"CONCEIÇÃO"_s};
+    const QStringList last{u"DA SILVA SANTOS"_s,  u"DE SOUZA LIMA"_s,    u"DA CONCEIÇÃO"_s,
+                           u"OLIVEIRA PEREIRA"_s, u"GONÇALVES ARAÚJO"_s, u"RIBEIRO"_s};
+    const QStringList churches{u"IGREJA BATISTA CENTRAL"_s, u"COMUNIDADE SÃO JOSÉ"_s,
+                               u"PARÓQUIA NOSSA SENHORA APARECIDA"_s, u"ASSEMBLEIA DE DEUS"_s};
+    const QStringList years{u"Escolinha"_s, u"Pré Escola"_s, u"1º Ano"_s, u"2º Ano"_s,
+                            u"3º Ano"_s,    u"4º Ano"_s,     u"5º Ano"_s, u"6º Ano"_s,
+                            u"7º Ano"_s,    u"8º Ano"_s,     u"9º Ano"_s};
+    zimbrel::DataPacket packet;
+    for (const zimbrel::FieldDef& field : zimbrel::childFields())
+        packet.fields.append({field.name, u"string"_s, field.width});
+    packet.records.reserve(childCount);
+    for (int i = 0; i < childCount; ++i) {
+        packet.records.append({u"%1 %2 %3"_s.arg(pick(first, i), pick(last, i / 12)).arg(i),
+                               QString::number(3 + i % 12), pick(churches, i / 7),
+                               QString::number(20 + i % 20), QString::number(2 + 2 * (i % 8)),
+                               QString::number(2 + 2 * (i % 7)), pick(years, i / 3),
+                               i % 2 ? u"Masculino"_s : u"Feminino"_s});
+    }
+    return zimbrel::writeXmlPacket(packet);
+}
+
+// A figure of /proc/self/status in kilobytes: VmRSS (resident now) or VmHWM
+// (peak resident since this program started).
+long statusKilobytes(QByteArrayView key) {
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// In a fresh process: opens the file, then edits one child and writes the
+// register back; prints "open-ms write-ms baseline-kB peak-kB".
+int openAndWrite(const QString& path) {
+    const long baseline = statusKilobytes("VmRSS:");
+    zimbrel::Register data;
+    zimbrel::DataFile file(path);
+    QElapsedTimer timer;
+    timer.start();
+    file.open(data);
+    const qint64 openNs = timer.nsecsElapsed();
+    const long peak = statusKilobytes("VmHWM:");
+    data.edit();
+    data.setValue(1, u"9"_s);
+    data.post();
+    timer.restart();
+    file.close(data);
+    const qint64 writeNs = timer.nsecsElapsed();
+    std::printf("%.1f %.1f %ld %ld\n", openNs / 1e6, writeNs / 1e6, baseline, peak);
+    return 0;
+}
+
+double xmllintMs(const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    QProcess xmllint;
+    xmllint.start(u"xmllint"_s, {u"--noout"_s, path});
+    if (!xmllint.waitForFinished(-1) || xmllint.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArrayView(argv[1]) == "--open")
+        return openAndWrite(QString::fromLocal8Bit(argv[2]));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"Dados.xml"_s);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(generatedFile()) < 0)
+        return 1;
+    out.close();
+    const double megabytes = QFileInfo(path).size() / 1e6;
+    std::printf("file: %d children, %.1f MB\n", childCount, megabytes);
+
+    constexpr int runs = 5;
+    QList<double> opens, writes, floors;
+    long baseline = 0;
+    long peak = 0;
+    for (int run = 0; run < runs; ++run) {
+        floors.append(xmllintMs(path));
+        QProcess self;
+        self.start(QCoreApplication::applicationFilePath(), {u"--open"_s, path});
+        self.waitForFinished(-1);
+        const QList<QByteArray> figures = self.readAllStandardOutput().trimmed().split(' ');
+        if (self.exitCode() != 0 || figures.size() != 4)
+            return 1;
+        opens.append(figures[0].toDouble());
+        writes.append(figures[1].toDouble());
+        baseline = figures[2].toLong();
+        peak = figures[3].toLong();
+    }
+    const auto best = [](const QList<double>& values) {
+        return *std::min_element(values.begin(), values.end());
+    };
+    std::printf("xmllint --noout: %.1f ms (best of %d)\n", best(floors), runs);
+    std::printf("open:  %.1f ms = %.2f x xmllint (goal <= 2)\n", best(opens),
+                best(opens) / best(floors));
+    std::printf("write: %.1f ms = %.2f x open (goal <= 1)\n", best(writes),
+                best(writes) / best(opens));
+    const double grownMb = (peak - baseline) / 1e3;
+    std::printf("memory: %.1f MB at start, %.1f MB peak while opening; growth %.1f MB = %.2f x "
+                "file (goal <= 4)\n",
+                baseline / 1e3, peak / 1e3, grownMb, grownMb / megabytes);
+    return 0;
+}

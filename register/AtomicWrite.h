@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace zimbrel {
+
+// Replaces the file with the bytes so that it is always either the old file
+// or the whole new one: they go to a temporary file in the same folder, which
+// is synced and then renamed over the old one. Missing folders are created.
+// Returns the system's reason when it fails, else an empty string; on failure
+// the old file is untouched and no temporary file is left.
+QString writeFileAtomically(const QString& path, QByteArrayView bytes);
+
+} // namespace zimbrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DataPacket.h"
+
+#include <QByteArray>
+
+namespace zimbrel {
+
+// The built-in empty packet as the register keeps it: a 4-byte length, 242,
+// then the binary packet of the eight child fields with no records.
+QByteArray builtInEmptyPacket();
+
+// Whether the bytes begin with the binary packet's signature.
+bool isBinaryPacket(QByteArrayView bytes);
+
+// Reads what writeBinaryPacket writes (without a length prefix) and refuses
+// anything else with the offset where it went wrong.
+DataPacket readBinaryPacket(QByteArrayView bytes);
+
+// The whole packet, without a length prefix. Raises DatabaseError when a name
+// or value has a character Windows-1252 cannot store, or does not fit.
+QByteArray writeBinaryPacket(const DataPacket& packet);
+
+} // namespace zimbrel

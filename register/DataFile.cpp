@@ -1,0 +1,201 @@
+#include "DataFile.h"
+
+#include "AtomicWrite.h"
+#include "BinaryPacket.h"
+#include "ChildRecord.h"
+#include "DataPacket.h"
+#include "DatabaseError.h"
+#include "Register.h"
+#include "XmlPacket.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+namespace {
+
+const QString textType = u"string"_s;
+
+// The number of characters the register would count in the value.
+int characterCount(const QString& value) {
+    const QString composed = value.normalized(QString::NormalizationForm_C);
+    int count = 0;
+    for (qsizetype i = 0; i < composed.size(); ++i, ++count) {
+        if (composed[i].isHighSurrogate() && i + 1 < composed.size())
+            ++i;
+    }
+    return count;
+}
+
+int widestValue(const QList<Record>& records, qsizetype field, int width) {
+    for (const Record& record : records) {
+        // A value no longer in UTF-16 units cannot have more characters.
+        if (record[field].size() > width)
+            width = std::max(width, characterCount(record[field]));
+    }
+    return width;
+}
+
+qsizetype indexOfField(const DataPacket& packet, const QString& name) {
+    for (qsizetype i = 0; i < packet.fields.size(); ++i) {
+        if (packet.fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    const auto cannotOpen = [&file] {
+        return DatabaseError(u"Cannot open file \"%1\". %2"_s.arg(
+            QDir::toNativeSeparators(QFileInfo(file.fileName()).absoluteFilePath()),
+            file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpen();
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotOpen();
+    return content;
+}
+
+// A free name in the folder for a rescue copy of the data file.
+QString rescuePath(const QString& folder, const QString& dataPath) {
+    const QString stem =
+        u"%1/%2-resgate-%3"_s.arg(folder, QFileInfo(dataPath).completeBaseName(),
+                                  QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s));
+    QString path = stem + u".xml"_s;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = u"%1-%2.xml"_s.arg(stem).arg(n);
+    return path;
+}
+
+// Writes the packet where the user will find it; returns the sentence that
+// tells where it went, or why it could not be written.
+QString writeRescueCopy(const DataPacket& packet, const QString& dataPath) {
+    QByteArray bytes;
+    try {
+        bytes = writeXmlPacket(packet);
+    } catch (const DatabaseError& error) {
+        return u"No rescue copy could be written either: %1"_s.arg(error.message());
+    }
+    QString reason;
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath(),
+          QDir::tempPath()}) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = rescuePath(folder, dataPath);
+        reason = writeFileAtomically(path, bytes);
+        if (reason.isEmpty())
+            return u"The register was saved to \"%1\" instead."_s.arg(
+                QDir::toNativeSeparators(path));
+    }
+    return u"No rescue copy could be written either: %1"_s.arg(reason);
+}
+
+} // namespace
+
+DataFile::DataFile(QString path)
+    : m_path(std::move(path)) {}
+
+void DataFile::open(Register& data) {
+    QByteArray content;
+    if (!m_path.isEmpty() && QFileInfo(m_path).isFile())
+        content = readWhole(m_path);
+    DataPacket packet = content.isEmpty()
+                            ? readBinaryPacket(QByteArrayView(builtInEmptyPacket()).sliced(4))
+                            : readPacket(content);
+    content = QByteArray();
+
+    // Which of the packet's fields each register field takes its values
+    // from: the eight child fields first, in their own order, then the rest.
+    FieldList fields;
+    QList<qsizetype> sources;
+    m_types.clear();
+    for (const FieldDef& child : childFields()) {
+        const qsizetype source = indexOfField(packet, child.name);
+        if (source < 0)
+            throw DatabaseError(u"Field '%1' not found"_s.arg(child.name));
+        const PacketField& field = packet.fields[source];
+        if (field.type != textType)
+            throw DatabaseError(u"Type mismatch for field '%1', expecting: %2 actual: %3"_s.arg(
+                child.name, fieldTypeName(textType), fieldTypeName(field.type)));
+        fields.append({child.name, field.width >= 0 ? field.width : child.width});
+        sources.append(source);
+    }
+    for (qsizetype source = 0; source < packet.fields.size(); ++source) {
+        if (sources.contains(source))
+            continue;
+        const PacketField& field = packet.fields[source];
+        fields.append({field.name, std::max(field.width, 0)});
+        sources.append(source);
+        if (field.type != textType)
+            m_types.insert(field.name, field.type);
+    }
+    for (qsizetype f = 0; f < fields.size(); ++f)
+        fields[f].width = widestValue(packet.records, sources[f], fields[f].width);
+
+    bool inOrder = true;
+    for (qsizetype f = 0; f < sources.size(); ++f)
+        inOrder = inOrder && sources[f] == f;
+    if (!inOrder) {
+        for (Record& stored : packet.records) {
+            Record record(fields.size());
+            for (qsizetype f = 0; f < fields.size(); ++f)
+                record[f] = std::move(stored[sources[f]]);
+            stored = std::move(record);
+        }
+    }
+    data.open(std::move(fields), std::exchange(packet.records, {}));
+}
+
+void DataFile::close(Register& data) {
+    if (!data.isActive())
+        return;
+    data.cancel();
+    if (m_path.isEmpty() || (!data.isChanged() && QFileInfo(m_path).isFile())) {
+        data.close();
+        return;
+    }
+    DataPacket packet;
+    for (const FieldDef& field : data.fields()) {
+        const QString type = m_types.value(field.name, textType);
+        packet.fields.append({field.name, type, type == textType ? field.width : -1});
+    }
+    packet.records.reserve(data.recordCount());
+    for (int i = 0; i < data.recordCount(); ++i)
+        packet.records.append(data.record(i));
+    data.close();
+    write(packet);
+}
+
+void DataFile::write(const DataPacket& packet) const {
+    // A link is followed, so that the file it points to is the one replaced.
+    const QFileInfo info(m_path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    QString reason;
+    try {
+        const QByteArray bytes = info.suffix().compare(u"xml"_s, Qt::CaseInsensitive) == 0
+                                     ? writeXmlPacket(packet)
+                                     : writeBinaryPacket(packet);
+        reason = writeFileAtomically(target, bytes);
+    } catch (const DatabaseError& error) {
+        reason = error.message();
+    }
+    if (reason.isEmpty())
+        return;
+    throw DatabaseError(u"Cannot create file \"%1\". %2\n%3"_s.arg(
+        QDir::toNativeSeparators(info.absoluteFilePath()), reason,
+        writeRescueCopy(packet, m_path)));
+}
+
+} // namespace zimbrel

@@ -1,0 +1,319 @@
+#include "XmlPacket.h"
+
+#include "DatabaseError.h"
+#include "Utf8.h"
+#include "Windows1252.h"
+
+#include <QBuffer>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+namespace {
+
+enum class Encoding { Utf8, Latin1, Windows1252 };
+
+[[noreturn]] void failAtLine(qint64 line, const QString& what) {
+    throw DatabaseError(u"Damaged data packet at line %1: %2"_s.arg(line).arg(what));
+}
+
+// The XML declaration at the start (after a byte order mark), or an empty
+// view when there is none.
+QByteArrayView declarationOf(QByteArrayView bytes) {
+    if (!bytes.startsWith("<?xml") || bytes.size() < 6 || !QChar::isSpace(bytes[5]))
+        return {};
+    const qsizetype end = bytes.indexOf("?>");
+    return end < 0 ? QByteArrayView() : bytes.first(end + 2);
+}
+
+// The value of the declaration's encoding pseudo-attribute, or empty.
+QByteArray declaredEncoding(QByteArrayView declaration) {
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    qsizetype i = at + 8;
+    while (i < declaration.size() && (QChar::isSpace(declaration[i]) || declaration[i] == '='))
+        ++i;
+    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
+        return {};
+    const qsizetype end = declaration.indexOf(declaration[i], i + 1);
+    return end < 0 ? QByteArray() : declaration.sliced(i + 1, end - i - 1).toByteArray().toLower();
+}
+
+Encoding encodingNamed(const QByteArray& name) {
+    if (name == "utf-8" || name == "utf8")
+        return Encoding::Utf8;
+    if (name == "iso-8859-1" || name == "iso8859-1" || name == "iso_8859-1" || name == "latin1" ||
+        name == "latin-1" || name == "l1")
+        return Encoding::Latin1;
+    // ASCII is read as its superset, as the tools that wrote such files did.
+    if (name == "windows-1252" || name == "cp1252" || name == "x-cp1252" || name == "us-ascii" ||
+        name == "ascii")
+        return Encoding::Windows1252;
+    failAtLine(1, u"the encoding \"%1\" is not supported"_s.arg(QString::fromLatin1(name)));
+}
+
+// The document as UTF-8 for the stream reader: the bytes themselves when they
+// are UTF-8 already, else a converted copy in `converted` whose declaration is
+// replaced by as many line feeds, so that line numbers still match the file.
+QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
+    constexpr QByteArrayView bom("\xEF\xBB\xBF");
+    const bool hasBom = bytes.startsWith(bom);
+    const QByteArrayView body = hasBom ? bytes.sliced(bom.size()) : bytes;
+    const QByteArrayView declaration = declarationOf(body);
+    const QByteArray name = declaredEncoding(declaration);
+    Encoding encoding = hasBom ? Encoding::Utf8 : Encoding::Windows1252;
+    if (!name.isEmpty() && !hasBom)
+        encoding = encodingNamed(name);
+    const qsizetype invalid =
+        encoding == Encoding::Utf8 || name.isEmpty() ? firstInvalidUtf8(bytes) : -1;
+    if (encoding == Encoding::Utf8 && invalid >= 0)
+        throw DatabaseError(
+            u"Damaged data packet at offset %1: the text is not valid UTF-8"_s.arg(invalid));
+    if (encoding == Encoding::Utf8 || (name.isEmpty() && invalid < 0))
+        return bytes;
+
+    const QByteArrayView rest = body.sliced(declaration.size());
+    const QString text =
+        encoding == Encoding::Latin1 ? QString::fromLatin1(rest) : fromWindows1252(rest);
+    converted = QByteArray(declaration.count('\n'), '\n') + text.toUtf8();
+    return converted;
+}
+
+class Reader {
+public:
+    // The reader pulls the bytes through a device in small pieces: given the
+    // whole array at once it would first decode all of it into one string.
+    explicit Reader(QByteArrayView utf8) {
+        m_buffer.setData(QByteArray::fromRawData(utf8.data(), utf8.size()));
+        m_buffer.open(QIODevice::ReadOnly);
+        m_xml.setDevice(&m_buffer);
+    }
+
+    DataPacket read() {
+        if (!m_xml.readNextStartElement())
+            failXml(m_xml.hasError() ? m_xml.errorString() : u"there is no root element"_s);
+        if (m_xml.name() != u"DATAPACKET"_s)
+            fail(u"the root element is <%1>, not <DATAPACKET>"_s.arg(m_xml.name()));
+        bool described = false;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"METADATA"_s) {
+                if (described)
+                    fail(u"a second <METADATA>"_s);
+                readMetadata();
+                described = true;
+            } else if (m_xml.name() == u"ROWDATA"_s) {
+                if (!described)
+                    fail(u"<ROWDATA> before the field descriptions in <METADATA>"_s);
+                readRows();
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        // Reading on to the end makes the reader check what follows the root.
+        while (!m_xml.atEnd())
+            m_xml.readNext();
+        if (m_xml.hasError())
+            failXml(m_xml.errorString());
+        if (!described)
+            failAtLine(m_xml.lineNumber(), u"the packet has no field descriptions (<METADATA>)"_s);
+        return std::move(m_packet);
+    }
+
+private:
+    [[noreturn]] void fail(const QString& what) const { failAtLine(m_xml.lineNumber(), what); }
+    [[noreturn]] void failXml(const QString& what) const {
+        throw DatabaseError(
+            u"Damaged data packet at line %1, column %2: %3"_s.arg(m_xml.lineNumber())
+                .arg(m_xml.columnNumber())
+                .arg(what));
+    }
+
+    void readMetadata() {
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"FIELDS"_s) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            while (m_xml.readNextStartElement()) {
+                if (m_xml.name() == u"FIELD"_s)
+                    readField();
+                else
+                    m_xml.skipCurrentElement();
+            }
+        }
+    }
+
+    void readField() {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        PacketField field;
+        field.name = attributes.value(u"attrname"_s).toString();
+        if (field.name.isEmpty())
+            fail(u"a <FIELD> without attrname"_s);
+        for (const PacketField& other : std::as_const(m_packet.fields)) {
+            if (other.name.compare(field.name, Qt::CaseInsensitive) == 0)
+                fail(u"field '%1' is described twice"_s.arg(field.name));
+        }
+        if (!attributes.hasAttribute(u"fieldtype"_s))
+            fail(u"field '%1' has no fieldtype"_s.arg(field.name));
+        field.type = attributes.value(u"fieldtype"_s).toString();
+        if (attributes.hasAttribute(u"WIDTH"_s)) {
+            bool ok = false;
+            field.width = attributes.value(u"WIDTH"_s).toInt(&ok);
+            if (!ok || field.width < 0 || field.width > 0xFFFF)
+                fail(u"field '%1' has the WIDTH \"%2\", not a number from 0 to 65535"_s.arg(
+                    field.name, attributes.value(u"WIDTH"_s)));
+        }
+        m_packet.fields.append(field);
+        m_xml.skipCurrentElement();
+    }
+
+    // Values that repeat (ages, sizes, churches, school years) share one
+    // string per field; a field found to hold mostly distinct values, such as
+    // names, stops being looked up.
+    QString shared(qsizetype field, QStringView value) {
+        constexpr qsizetype distinctLimit = 1024;
+        QSet<QString>& seen = m_seen[field];
+        QString text = value.toString();
+        if (seen.size() >= distinctLimit)
+            return text;
+        const auto found = seen.constFind(text);
+        if (found != seen.constEnd())
+            return *found;
+        seen.insert(text);
+        return text;
+    }
+
+    void readRows() {
+        const qsizetype fieldCount = m_packet.fields.size();
+        m_seen.resize(fieldCount);
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"ROW"_s) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            Record record(fieldCount);
+            const QXmlStreamAttributes attributes = m_xml.attributes();
+            for (qsizetype a = 0; a < attributes.size(); ++a) {
+                const QStringView name = attributes[a].qualifiedName();
+                // Rows written by us and by earlier tools list the fields in
+                // order: try the attribute's own position first.
+                qsizetype field = a < fieldCount && m_packet.fields[a].name == name ? a : -1;
+                for (qsizetype f = 0; field < 0 && f < fieldCount; ++f) {
+                    if (m_packet.fields[f].name == name)
+                        field = f;
+                }
+                if (field >= 0)
+                    record[field] = shared(field, attributes[a].value());
+            }
+            m_packet.records.append(std::move(record));
+            m_xml.skipCurrentElement();
+        }
+    }
+
+    QBuffer m_buffer;
+    QXmlStreamReader m_xml;
+    DataPacket m_packet;
+    QList<QSet<QString>> m_seen;
+};
+
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The value without the characters XML 1.0 cannot carry; the value itself,
+// shared, when it has none.
+QString xmlSafe(const QString& value) {
+    const auto clean = [](const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            if (c.isSurrogate() || !isXmlChar(c.unicode()))
+                return false;
+        }
+        return true;
+    };
+    if (clean(value))
+        return value;
+    QString safe;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+            safe.append(c);
+            safe.append(value[++i]);
+        } else if (!c.isSurrogate() && isXmlChar(c.unicode())) {
+            safe.append(c);
+        }
+    }
+    return safe;
+}
+
+// Whether a field name can stand as an attribute of <ROW>; names with a
+// colon or beginning with "xml" would be taken for namespace markup.
+bool isAttributeName(const QString& name) {
+    if (name.isEmpty() || !(name[0].isLetter() || name[0] == u'_') ||
+        name.startsWith(u"xml"_s, Qt::CaseInsensitive))
+        return false;
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && c != u'_' && c != u'-' && c != u'.')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DataPacket readXmlPacket(QByteArrayView bytes) {
+    QByteArray converted;
+    return Reader(asUtf8(bytes, converted)).read();
+}
+
+QByteArray writeXmlPacket(const DataPacket& packet) {
+    for (const PacketField& field : packet.fields) {
+        if (!isAttributeName(field.name))
+            throw DatabaseError(
+                u"The field name '%1' cannot be written in an XML data packet"_s.arg(field.name));
+    }
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(0);
+    xml.writeStartDocument(u"1.0"_s, true);
+    xml.writeStartElement(u"DATAPACKET"_s);
+    xml.writeAttribute(u"Version"_s, u"2.0"_s);
+    xml.writeStartElement(u"METADATA"_s);
+    xml.writeStartElement(u"FIELDS"_s);
+    for (const PacketField& field : packet.fields) {
+        xml.writeEmptyElement(u"FIELD"_s);
+        xml.writeAttribute(u"attrname"_s, field.name);
+        xml.writeAttribute(u"fieldtype"_s, xmlSafe(field.type));
+        if (field.width >= 0)
+            xml.writeAttribute(u"WIDTH"_s, QString::number(field.width));
+    }
+    xml.writeEndElement();
+    xml.writeEmptyElement(u"PARAMS"_s);
+    xml.writeEndElement();
+    xml.writeStartElement(u"ROWDATA"_s);
+    for (const Record& record : packet.records) {
+        xml.writeEmptyElement(u"ROW"_s);
+        for (qsizetype f = 0; f < packet.fields.size(); ++f) {
+            const QString value = record.value(f);
+            if (!value.isEmpty())
+                xml.writeAttribute(packet.fields[f].name, xmlSafe(value));
+        }
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+} // namespace zimbrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DataPacket.h"
+
+#include <QByteArray>
+
+namespace zimbrel {
+
+// Reads the XML form: <DATAPACKET> with <METADATA><FIELDS><FIELD attrname
+// fieldtype WIDTH/>... and <ROWDATA><ROW field="value" .../>. A declared
+// encoding is honoured (UTF-8, ISO-8859-1, Windows-1252); without one, text
+// that is not valid UTF-8 is Windows-1252. Unknown elements and attributes
+// are skipped; an attribute left out is a field without a value. Damaged
+// input raises DatabaseError naming the line.
+DataPacket readXmlPacket(QByteArrayView bytes);
+
+// Writes the XML form as UTF-8 with the encoding declared; a field without a
+// value is left out of its row. Characters that XML 1.0 cannot carry at all
+// (C0 controls other than tab, line feed and carriage return, unpaired
+// surrogates, U+FFFE and U+FFFF) are left out.
+QByteArray writeXmlPacket(const DataPacket& packet);
+
+} // namespace zimbrel

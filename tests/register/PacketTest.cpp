@@ -1,0 +1,241 @@
+#include "register/BinaryPacket.h"
+#include "register/ChildRecord.h"
+#include "register/DatabaseError.h"
+#include "register/XmlPacket.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// The built-in empty packet, written out from the table of its layout.
+QByteArray emptyPacketFromTable() {
+    QByteArray bytes = hex("F2000000" // length 242
+                           "9619E0BD 01000000 18000000 0800 00000000 03000000 F200");
+    for (const FieldDef& field : childFields()) {
+        bytes.append(char(field.name.size()));
+        bytes.append(field.name.toLatin1());
+        bytes.append(hex("01004900 0000 0100 05") + "WIDTH" + hex("02000200"));
+        bytes.append(char(field.width));
+        bytes.append(char(0));
+    }
+    return bytes + hex("0000");
+}
+
+TEST(BuiltInEmptyPacket, IsTheTableByteForByte) {
+    const QByteArray expected = emptyPacketFromTable();
+    ASSERT_EQ(expected.size(), 246);
+    EXPECT_EQ(builtInEmptyPacket().toHex(' '), expected.toHex(' '));
+}
+
+TEST(BuiltInEmptyPacket, ReadsAsTheEightFieldsWithoutRecords) {
+    const DataPacket packet = readPacket(builtInEmptyPacket().sliced(4));
+    ASSERT_EQ(packet.fields.size(), 8);
+    for (qsizetype i = 0; i < 8; ++i)
+        EXPECT_EQ(packet.fields[i],
+                  (PacketField{childFields()[i].name, u"string"_s, childFields()[i].width}));
+    EXPECT_TRUE(packet.records.isEmpty());
+}
+
+// Values that XML or the binary layout must carry unchanged.
+const QList<Record> trickyRecords{
+    {u"CONCEIÇÃO"_s, u"7"_s, u"SÃO JOSÉ"_s, u""_s, u"1º"_s, u"\"'"_s, u"<&>"_s, u" a b "_s},
+    {u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s},
+    {u"tab\there"_s, u"\n"_s, u"line\r\nbreak"_s, u"€"_s, u"ŠŽ"_s, u"‰"_s, u"Pré Escola"_s,
+     u"Masculino"_s},
+};
+
+DataPacket childPacket(const QList<Record>& records) {
+    DataPacket packet;
+    for (const FieldDef& field : childFields())
+        packet.fields.append({field.name, u"string"_s, field.width});
+    packet.records = records;
+    return packet;
+}
+
+struct FormCase {
+    const char* name;
+    QByteArray (*write)(const DataPacket&);
+};
+
+const FormCase forms[] = {
+    {"Binary", writeBinaryPacket},
+    {"Xml", writeXmlPacket},
+};
+
+class PacketForm : public testing::TestWithParam<FormCase> {};
+
+TEST_P(PacketForm, ReadsBackWhatItWroteAndWritesTheSameBytesAgain) {
+    const QByteArray written = GetParam().write(childPacket(trickyRecords));
+    const DataPacket read = readPacket(written);
+    EXPECT_EQ(read.records, trickyRecords);
+    EXPECT_EQ(read.fields, childPacket({}).fields);
+    EXPECT_EQ(GetParam().write(read), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PacketForm, testing::ValuesIn(forms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(XmlPacket, LeavesOutWhatXmlCannotCarryAndKeepsTheRest) {
+    Record record(8);
+    record[0] = u"A\u0001B\uFFFF"_s + QChar(0xD800) + u"C\U0001F600"_s;
+    const DataPacket read = readXmlPacket(writeXmlPacket(childPacket({record})));
+    EXPECT_EQ(read.records[0][0], u"ABC\U0001F600"_s);
+}
+
+TEST(BinaryPacket, RefusesTextOutsideWindows1252) {
+    Record record(8);
+    record[0] = u"Ω"_s;
+    EXPECT_THROW(writeBinaryPacket(childPacket({record})), DatabaseError);
+}
+
+const QByteArray nomeOnly = "<METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\" "
+                            "WIDTH=\"50\"/></FIELDS></METADATA>";
+
+struct XmlCase {
+    const char* name;
+    QByteArray document;
+    QString nome; // the first row's nome
+};
+
+const XmlCase xmlCases[] = {
+    {"DeclaredUtf8",
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET>" + nomeOnly +
+         "<ROWDATA><ROW nome=\"JO\xC3\x83O\"/></ROWDATA></DATAPACKET>",
+     u"JOÃO"_s},
+    {"DeclaredLatin1",
+     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><DATAPACKET>" + nomeOnly +
+         "<ROWDATA><ROW nome=\"JO\xC3O \x80\"/></ROWDATA></DATAPACKET>",
+     u"JOÃO \u0080"_s},
+    {"DeclaredWindows1252",
+     "<?xml version=\"1.0\" encoding=\"windows-1252\"?><DATAPACKET>" + nomeOnly +
+         "<ROWDATA><ROW nome=\"JO\xC3O \x80\"/></ROWDATA></DATAPACKET>",
+     u"JOÃO €"_s},
+    // As the engine's XML mode without UTF-8 wrote it.
+    {"UndeclaredAnsi",
+     "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">" + nomeOnly +
+         "<ROWDATA><ROW RowState=\"4\" nome=\"CONCEI\xC7\xC3O\"/></ROWDATA>"
+         "</DATAPACKET>",
+     u"CONCEIÇÃO"_s},
+    {"UndeclaredUtf8",
+     "<DATAPACKET>" + nomeOnly + "<ROWDATA><ROW nome=\"1\xC2\xBA\"/></ROWDATA></DATAPACKET>",
+     u"1º"_s},
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF<DATAPACKET>" + nomeOnly +
+         "<ROWDATA><ROW nome=\"\xC3\xA9\"/></ROWDATA></DATAPACKET>",
+     u"é"_s},
+    {"UnknownPartsSkipped",
+     "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"nome\" "
+     "fieldtype=\"string\" WIDTH=\"50\" required=\"true\"><PARAM x=\"1\"/></FIELD></FIELDS>"
+     "<PARAMS CHANGE_LOG=\"1 0 4\" LCID=\"1046\"/></METADATA><EXTRA><ROW nome=\"no\"/></EXTRA>"
+     "<ROWDATA><ROW RowState=\"4\" other=\"x\" nome=\"ANA\"><NESTED/></ROW></ROWDATA>"
+     "</DATAPACKET>",
+     u"ANA"_s},
+    {"AttributeLeftOutIsEmpty",
+     "<DATAPACKET>" + nomeOnly + "<ROWDATA><ROW/></ROWDATA></DATAPACKET>", u""_s},
+    {"CharacterReferences",
+     "<DATAPACKET>" + nomeOnly +
+         "<ROWDATA><ROW nome=\"&#10;&lt;&amp;&quot;&#xE7;\"/></ROWDATA>"
+         "</DATAPACKET>",
+     u"\n<&\"ç"_s},
+};
+
+class XmlRead : public testing::TestWithParam<XmlCase> {};
+
+TEST_P(XmlRead, ReadsTheValue) {
+    const DataPacket packet = readPacket(GetParam().document);
+    ASSERT_EQ(packet.records.size(), 1);
+    EXPECT_EQ(packet.records[0].value(0), GetParam().nome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, XmlRead, testing::ValuesIn(xmlCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DamageCase {
+    const char* name;
+    QByteArray bytes;
+    QString message;
+};
+
+QByteArray emptyBody() {
+    return builtInEmptyPacket().sliced(4);
+}
+
+QByteArray withRecords(const QByteArray& body, quint32 count, const QByteArray& records) {
+    QByteArray bytes = body;
+    bytes[14] = char(count);
+    return bytes + records;
+}
+
+QByteArray patched(QByteArray bytes, qsizetype at, const QByteArray& with) {
+    return bytes.replace(at, with.size(), with);
+}
+
+const DamageCase damageCases[] = {
+    {"Truncated", emptyBody().first(100),
+     u"Damaged data packet at offset 100: the WIDTH of field 'igreja' runs past the end of the "
+     "packet"_s},
+    {"VersionTwo", patched(emptyBody(), 4, hex("02")),
+     u"Damaged data packet at offset 4: unsupported version 2"_s},
+    {"NameLengthPastEnd", patched(emptyBody(), 24, hex("FF")),
+     u"Damaged data packet at offset 25: field description 1 runs past the end of the packet"_s},
+    {"IntegerField", patched(emptyBody(), 29, hex("04000100")),
+     u"Damaged data packet at offset 24: field 'nome' has type 0x00010004, which is not text"_s},
+    {"DescriptionsLengthWrong", patched(emptyBody(), 22, hex("F000")),
+     u"Damaged data packet at offset 22: the field descriptions end at 242, not at 240"_s},
+    {"RecordCountPastEnd", withRecords(emptyBody(), 200, hex("00 0000")),
+     u"Damaged data packet at offset 14: 200 records cannot fit in the 3 bytes left"_s},
+    {"ValuePastEnd", withRecords(emptyBody(), 1, hex("00 5455 5555 05") + "ANA"),
+     u"Damaged data packet at offset 246: field 'nome' of record 1 runs past the end of the "
+     "packet"_s},
+    {"BadNullFlags", withRecords(emptyBody(), 1, hex("00 5655 5555")),
+     u"Damaged data packet at offset 243: field 1 of record 1 has the null flags 2"_s},
+    {"TrailingBytes", emptyBody() + "x",
+     u"Damaged data packet at offset 242: 1 bytes follow the last record"_s},
+    {"NotXml", "hello", u"Damaged data packet at line 1, column 1: Start tag expected."_s},
+    {"WrongRoot", "<DATA/>",
+     u"Damaged data packet at line 1: the root element is <DATA>, not "
+     "<DATAPACKET>"_s},
+    {"Unclosed", "<DATAPACKET>\n" + nomeOnly + "\n<ROWDATA><ROW nome=\"A\"/>",
+     u"Damaged data packet at line 3, column 24: Premature end of document."_s},
+    {"NoMetadata", "<DATAPACKET><ROWDATA/></DATAPACKET>",
+     u"Damaged data packet at line 1: <ROWDATA> before the field descriptions in <METADATA>"_s},
+    {"BadWidth",
+     "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\" "
+     "WIDTH=\"-1\"/></FIELDS></METADATA></DATAPACKET>",
+     u"Damaged data packet at line 1: field 'nome' has the WIDTH \"-1\", not a number from 0 to "
+     "65535"_s},
+    {"FieldTwice",
+     "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\"/>"
+     "<FIELD attrname=\"NOME\" fieldtype=\"string\"/></FIELDS></METADATA>"
+     "</DATAPACKET>",
+     u"Damaged data packet at line 1: field 'NOME' is described twice"_s},
+    {"InvalidDeclaredUtf8", "<?xml version=\"1.0\" encoding=\"utf-8\"?><DATAPACKET \xC3/>",
+     u"Damaged data packet at offset 50: the text is not valid UTF-8"_s},
+    {"UnsupportedEncoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><DATAPACKET/>",
+     u"Damaged data packet at line 1: the encoding \"shift_jis\" is not supported"_s},
+    {"Empty", "", u"Damaged data packet at line 1, column 0: Premature end of document."_s},
+};
+
+class DamagedPacket : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedPacket, IsRefusedSayingWhatAndWhere) {
+    try {
+        readPacket(GetParam().bytes);
+        FAIL() << "read without an error";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.message().toStdString(), GetParam().message.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedPacket, testing::ValuesIn(damageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zimbrel
