@@ -7,7 +7,6 @@
 #include "DataSource.h"
 #include "ErrorBoxes.h"
 #include "UpperCaseValidator.h"
-#include "register/ChildRecord.h"
 #include "register/Register.h"
 
 #include <QApplication>
@@ -95,7 +94,7 @@ TForm2::TForm2()
     PageControl1->tabBar()->setFocus();
     qApp->installEventFilter(this);
 
-    cdsZimbrel->open(childFields(), {});
+    m_dataFile.open(*cdsZimbrel);
 }
 
 TForm2::~TForm2() {
@@ -105,7 +104,7 @@ TForm2::~TForm2() {
 }
 
 void TForm2::closeRegister() {
-    cdsZimbrel->close();
+    m_dataFile.close(*cdsZimbrel);
 }
 
 void TForm2::createCadastro() {

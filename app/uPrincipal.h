@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/DataFile.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -47,6 +49,8 @@ private:
     bool FormKeyPress(const QKeyEvent& event);
     bool switchPage(bool forward);
     QList<QWidget*> focusCycle() const;
+
+    DataFile m_dataFile;
 
     // The components, named as every part of the program knows them.
     Register* cdsZimbrel = nullptr;

@@ -3,6 +3,7 @@
 #include "app/DBNavigator.h"
 #include "app/uPrincipal.h"
 #include "register/ChildRecord.h"
+#include "register/DataFolder.h"
 #include "register/Register.h"
 
 #include <QComboBox>
@@ -460,6 +461,33 @@ TEST_F(MainWindow, NavigatorHintsAndNoFocus) {
         EXPECT_EQ(tool->size(), QSize(72, 55));
         EXPECT_EQ(tool->focusPolicy(), Qt::NoFocus);
     }
+}
+
+} // namespace
+} // namespace zimbrel::test
+
+namespace zimbrel::test {
+namespace {
+
+TEST(Session, PostedChildrenAreThereAtTheNextStartAndUnpostedAreNot) {
+    QFile::remove(dataFilePath());
+    {
+        TForm2 form;
+        form.show();
+        auto* name = form.findChild<QLineEdit*>(u"DBEdit1"_s);
+        name->setFocus();
+        QTest::keyClicks(name, u"bia"_s);
+        auto* navigator = form.findChild<DBNavigator*>(u"DBNavigator1"_s);
+        QTest::mouseClick(navigator->button(NavigatorButton::Post), Qt::LeftButton);
+        QTest::mouseClick(navigator->button(NavigatorButton::Insert), Qt::LeftButton);
+        QTest::keyClicks(name, u"caio"_s);
+        form.closeRegister();
+    }
+    TForm2 again;
+    const auto* data = again.findChild<Register*>(u"cdsZimbrel"_s);
+    ASSERT_EQ(data->recordCount(), 1);
+    EXPECT_EQ(data->record(0)[0], u"BIA"_s);
+    EXPECT_FALSE(data->isChanged());
 }
 
 } // namespace

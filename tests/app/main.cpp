@@ -1,6 +1,7 @@
 #include "app/Fonts.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@ int main(int argc, char** argv) {
     // Widgets are driven without a screen unless a display is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window reads and writes its data file under a home of its own.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
     QApplication application(argc, argv);
     zimbrel::ensureTahoma();
     return RUN_ALL_TESTS();

@@ -66,11 +66,13 @@ TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     const QString window = m_x.waitForWindow(mainWindow);
     ASSERT_FALSE(window.isEmpty());
     // The tab strip has the focus at first; Enter goes on to the name.
-    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"--window"_s, window, u"Return"_s}));
-    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"--window"_s, window, u"ana"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, window}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Return"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"ana"_s}));
     ASSERT_TRUE(m_x.xdotool(navigatorClick(window, 7))); // post
+
     ASSERT_TRUE(m_x.xdotool(navigatorClick(window, 4))); // insert
-    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"--window"_s, window, u"joao"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"joao"_s}));
     ASSERT_TRUE(m_x.closeWindow(window));
     ASSERT_EQ(exitCode(), 0);
 
@@ -99,7 +101,8 @@ TEST_F(Program, DamagedDataFileStopsTheStartWithApplicationError) {
     const QString box = m_x.waitForWindow(u"Application Error"_s);
     ASSERT_FALSE(box.isEmpty());
     EXPECT_FALSE(m_x.hasWindow(mainWindow)) << "the main window is never shown";
-    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"--window"_s, box, u"Return"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, box}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Return"_s}));
     EXPECT_EQ(exitCode(), 1);
 }
 
