@@ -31,8 +31,9 @@ public:
         if (object.childPosition)
             flags |= streamFlag::childPosition;
         const QByteArray className = shortBytes(object.className);
-        // A class name of 240 bytes or more would read as a flags byte.
-        if (flags != 0 || uchar(className.size()) >= streamFlag::prefix)
+        // Without a flags byte, an empty class name would read as the end of
+        // the list of children, and one of 240 bytes or more as flags.
+        if (flags != 0 || className.isEmpty() || uchar(className.size()) >= streamFlag::prefix)
             byte(streamFlag::prefix | flags);
         if (object.childPosition)
             integer(*object.childPosition);

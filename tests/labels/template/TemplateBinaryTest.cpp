@@ -210,6 +210,14 @@ TEST(StreamWriter, RefusesNamesTheStreamCannotHold) {
     EXPECT_THROW(TemplateBinaryWriter::write(object), TemplateError);
 }
 
+TEST(StreamWriter, ChildWithoutClassNameIsNotTakenForTheEndOfTheList) {
+    TemplateObject root;
+    root.className = u"TB"_s;
+    root.children.append(TemplateObject{});
+    root.children.append(TemplateObject{});
+    EXPECT_EQ(TemplateBinaryReader::read(TemplateBinaryWriter::write(root)), root);
+}
+
 TEST(StreamWriter, KeepsNotANumber) {
     TemplateObject object;
     object.properties.append({u"X"_s, TemplateValue::floating(std::nan("")), 0});
