@@ -2,6 +2,7 @@
 
 #include "TemplateError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -229,6 +230,7 @@ TemplateTextLexer::Token TemplateTextLexer::readNumber() {
 QByteArray TemplateTextLexer::readBinary() {
     const int startLine = m_line;
     QByteArray bytes;
+    bytes.reserve(std::max<qsizetype>(0, m_text.indexOf(u'}', m_pos) - m_pos) / 2);
     int high = -1;
     for (;;) {
         if (m_pos >= m_text.size())
