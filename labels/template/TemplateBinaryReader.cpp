@@ -3,7 +3,7 @@
 #include "TemplateCollectionItem.h"
 #include "TemplateError.h"
 #include "TemplateStreamCodes.h"
-#include "Windows1252.h"
+#include "register/Windows1252.h"
 
 #include <QtEndian>
 
