@@ -111,7 +111,9 @@ ReportBand detailBand() {
     return b;
 }
 
-DataPipeline pipeline() {
+} // namespace
+
+DataPipeline builtInPipeline() {
     DataPipeline p;
     p.name = pipelineName;
     p.userName = u"DBPipeline1"_s;
@@ -134,8 +136,6 @@ DataPipeline pipeline() {
     }
     return p;
 }
-
-} // namespace
 
 QByteArray emblemPng() {
     initEmblemResource();
@@ -170,7 +170,7 @@ LabelDefinition builtInDefinition() {
 
     d.bands = {band(u"ppColumnHeaderBand1"_s, BandKind::ColumnHeader, 0), detailBand(),
                band(u"ppColumnFooterBand1"_s, BandKind::ColumnFooter, 0)};
-    d.dataPipeline = pipeline();
+    d.dataPipeline = builtInPipeline();
 
     d.designLayersName = u"ppDesignLayers1"_s;
     d.designLayers = {{u"ppDesignLayer1"_s, u"Foreground"_s, LayerType::Banded, 0}};

@@ -8,6 +8,9 @@ namespace zimbrel {
 // columns of five, as used until a template replaces it.
 LabelDefinition builtInDefinition();
 
+// The window's pipeline over the register, with the eight fields of a child.
+DataPipeline builtInPipeline();
+
 // The emblem's PNG bytes (220 x 197, RGBA).
 QByteArray emblemPng();
 

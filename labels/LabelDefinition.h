@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataPipeline.h"
+#include "PrintSettings.h"
 #include "PrinterSetup.h"
 #include "ReportBand.h"
 
@@ -8,6 +9,8 @@ namespace zimbrel {
 
 enum class NoDataBehavior { BlankPage, MessageDialog, MessageOnPage, BlankReport };
 enum class LayerType { Banded, Page };
+// The units the report was designed in; lengths are stored in micrometres whatever they are.
+enum class ReportUnits { Inches, Millimeters, ScreenPixels, PrinterPixels, MMThousandths };
 
 struct DesignLayer {
     QString name;
@@ -20,9 +23,19 @@ struct DesignLayer {
 
 struct ReportParameter {
     QString name;
+    QString userName;
     QString value;
 
     friend bool operator==(const ReportParameter&, const ReportParameter&) = default;
+};
+
+// Where the report's template comes from; a load never takes these from the
+// file it reads.
+struct TemplateReference {
+    QString fileName;
+    bool showBusyCursor = true;
+
+    friend bool operator==(const TemplateReference&, const TemplateReference&) = default;
 };
 
 // The label report as plain data: everything the layout and the outputs
@@ -37,6 +50,7 @@ struct LabelDefinition {
     bool autoStop = false;
     QList<NoDataBehavior> noDataBehaviors{NoDataBehavior::BlankPage};
     QString version;
+    ReportUnits units = ReportUnits::Inches;
 
     PrinterSetup printerSetup;
     QList<ReportBand> bands; // in order
@@ -46,6 +60,9 @@ struct LabelDefinition {
     QList<DesignLayer> designLayers;
     QString parameterListName;
     QList<ReportParameter> parameters;
+
+    PrintSettings printSettings;
+    TemplateReference templateReference;
 
     friend bool operator==(const LabelDefinition&, const LabelDefinition&) = default;
 };

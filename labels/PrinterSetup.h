@@ -21,6 +21,7 @@ struct PrinterSetup {
     QString binName;
     QString documentName;
     bool saveDeviceSettings = false;
+    int copies = 1;
 
     friend bool operator==(const PrinterSetup&, const PrinterSetup&) = default;
 };
