@@ -1,3 +1,4 @@
+#include "LabelTestSupport.h"
 #include "ScriptedFaults.h"
 #include "labels/BuiltInDefinition.h"
 #include "labels/LabelTemplate.h"
