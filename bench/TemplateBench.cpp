@@ -1,7 +1,10 @@
-// Reading a label template of typical size (the sheet definition with its 16
-// elements, the pipeline's 8 fields, some 60 print settings and a 30 KB
-// emblem picture), in text and in binary form, from memory and from a file.
+// Loading the shipped label template as the print command does, text and
+// binary; and reading a label template of typical size (the sheet definition
+// with its 16 elements, the pipeline's 8 fields, some 60 print settings and a
+// 30 KB emblem picture), in text and in binary form, from memory and from a
+// file.
 
+#include "labels/LabelTemplate.h"
 #include "labels/template/TemplateBinaryWriter.h"
 #include "labels/template/TemplateFile.h"
 
@@ -155,8 +158,45 @@ void BinaryFromFile(benchmark::State& state) {
     readFromFile(state, binaryForm());
 }
 
+// The whole load the print command does with the shipped template: the file
+// read, its tree mapped onto a label definition.
+class NoFaults : public zimbrel::TemplateFaultHandler {
+public:
+    Answer askAboutFault(const QString&) override { return Answer::Cancel; }
+};
+
+void loadShipped(benchmark::State& state, const QByteArray& bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ETQ01.rtm"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        state.SkipWithError("cannot write the template");
+        return;
+    }
+    file.close();
+    NoFaults faults;
+    zimbrel::LabelDefinition definition;
+    for (auto _ : state)
+        zimbrel::loadLabelTemplate(definition, path, faults);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+QByteArray shippedText() {
+    QFile file(QStringLiteral(ZIMBREL_SHIPPED_TEMPLATE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ShippedTextLoad(benchmark::State& state) {
+    loadShipped(state, shippedText());
+}
+void ShippedBinaryLoad(benchmark::State& state) {
+    loadShipped(state, zimbrel::TemplateBinaryWriter::fromText(QString::fromUtf8(shippedText())));
+}
+
 } // namespace
 
+BENCHMARK(ShippedTextLoad)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShippedBinaryLoad)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextFromMemory)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BinaryFromMemory)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextFromFile)->Iterations(1000)->Unit(benchmark::kMicrosecond);
