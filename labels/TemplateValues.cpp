@@ -2,6 +2,8 @@
 
 #include "ReportElement.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -159,15 +161,19 @@ void setFontStyle(ElementFont& font, const TemplateValue& value) {
 QByteArray toPicture(const TemplateValue& value) {
     if (value.kind() != Kind::Binary)
         throw InvalidTemplateValue{};
-    const QByteArray& bytes = value.bytes();
-    if (bytes.isEmpty() || bytes.startsWith("\x89PNG"))
-        return bytes;
     // A picture stream begins with its graphic's class name, one length
-    // byte and the name; a bitmap's data then gives its own size first.
-    const int nameLength = static_cast<unsigned char>(bytes[0]);
-    if (nameLength == 0 || nameLength >= bytes.size())
-        throw InvalidTemplateValue{};
+    // byte and the name ("\x09TPngImage"); a bitmap's data then gives its
+    // own size first. Without such a name the bytes are the image file.
+    const QByteArray& bytes = value.bytes();
+    const int nameLength = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0]);
     const QByteArray className = bytes.mid(1, nameLength);
+    const bool named = nameLength > 0 && className.size() == nameLength &&
+                       std::isalpha(static_cast<unsigned char>(className[0])) &&
+                       std::all_of(className.cbegin(), className.cend(), [](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                       });
+    if (!named)
+        return bytes;
     QByteArray image = bytes.mid(1 + nameLength);
     if (className.compare("TBitmap", Qt::CaseInsensitive) == 0) {
         if (image.size() < 4)
