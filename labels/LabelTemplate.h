@@ -22,7 +22,7 @@ QString labelTemplatePath();
 // (minus skipped values), keeping its template reference and ModalPreview,
 // and `discardPages` is called so that pages of an earlier run go; on any
 // failure a TemplateError carries the user's message and `target` keeps
-// everything it had. The hourglass shows while the file is read, never
+// all else it had. The hourglass shows while the file is read, never
 // while a question or an error is shown.
 void loadLabelTemplate(LabelDefinition& target, const QString& path, TemplateFaultHandler& faults,
                        const std::function<void()>& discardPages = {});
