@@ -1,6 +1,6 @@
 #include "ErrorText.h"
 
-#include "register/DatabaseError.h"
+#include "register/UserError.h"
 
 #include <QFileInfo>
 
@@ -37,8 +37,8 @@ QString applicationTitle(const QString& executablePath) {
 
 QString innermostMessage(const std::exception& error) {
     const std::exception& inner = innermost(error);
-    if (const auto* databaseError = dynamic_cast<const DatabaseError*>(&inner))
-        return databaseError->message();
+    if (const auto* userError = dynamic_cast<const UserError*>(&inner))
+        return userError->message();
     return QString::fromLocal8Bit(inner.what());
 }
 

@@ -3,10 +3,9 @@
 // file. Each opening runs in a fresh process so that its peak memory is its
 // own: run without arguments; the program calls itself with --open FILE.
 
-#include "register/ChildRecord.h"
+#include "ChildrenFile.h"
 #include "register/DataFile.h"
 #include "register/Register.h"
-#include "register/XmlPacket.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,37 +20,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr int childCount = 100'000;
-
-QString pick(const QStringList& values, int i) {
-    return values[i % values.size()];
-}
-
-QByteArray generatedFile() {
-    const QStringList first{u"ANA"_s,   u"JOÃO"_s,    u"MARIA"_s,   u"PEDRO"_s,
-                            u"LUCAS"_s, u"JÚLIA"_s,   u"CAUÃ"_s,    u"BEATRIZ"_s,
-                            u"JOSÉ"_s,  u"LETÍCIA"_s, u"GABRIEL"_s, u"CONCEIÇÃO"_s};
-    const QStringList last{u"DA SILVA SANTOS"_s,  u"DE SOUZA LIMA"_s,    u"DA CONCEIÇÃO"_s,
-                           u"OLIVEIRA PEREIRA"_s, u"GONÇALVES ARAÚJO"_s, u"RIBEIRO"_s};
-    const QStringList churches{u"IGREJA BATISTA CENTRAL"_s, u"COMUNIDADE SÃO JOSÉ"_s,
-                               u"PARÓQUIA NOSSA SENHORA APARECIDA"_s, u"ASSEMBLEIA DE DEUS"_s};
-    const QStringList years{u"Escolinha"_s, u"Pré Escola"_s, u"1º Ano"_s, u"2º Ano"_s,
-                            u"3º Ano"_s,    u"4º Ano"_s,     u"5º Ano"_s, u"6º Ano"_s,
-                            u"7º Ano"_s,    u"8º Ano"_s,     u"9º Ano"_s};
-    zimbrel::DataPacket packet;
-    for (const zimbrel::FieldDef& field : zimbrel::childFields())
-        packet.fields.append({field.name, u"string"_s, field.width});
-    packet.records.reserve(childCount);
-    for (int i = 0; i < childCount; ++i) {
-        packet.records.append({u"%1 %2 %3"_s.arg(pick(first, i), pick(last, i / 12)).arg(i),
-                               QString::number(3 + i % 12), pick(churches, i / 7),
-                               QString::number(20 + i % 20), QString::number(2 + 2 * (i % 8)),
-                               QString::number(2 + 2 * (i % 7)), pick(years, i / 3),
-                               i % 2 ? u"Masculino"_s : u"Feminino"_s});
-    }
-    return zimbrel::writeXmlPacket(packet);
-}
 
 // A figure of /proc/self/status in kilobytes: VmRSS (resident now) or VmHWM
 // (peak resident since this program started).
@@ -99,6 +67,8 @@ double xmllintMs(const QString& path) {
 
 } // namespace
 
+constexpr int childCount = 100'000;
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && QByteArrayView(argv[1]) == "--open")
@@ -107,7 +77,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"Dados.xml"_s);
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(generatedFile()) < 0)
+    if (!out.open(QIODevice::WriteOnly) || out.write(childrenFile(childCount)) < 0)
         return 1;
     out.close();
     const double megabytes = QFileInfo(path).size() / 1e6;

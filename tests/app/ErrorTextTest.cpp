@@ -1,5 +1,7 @@
 #include "app/ErrorText.h"
 
+#include "ModalBox.h"
+#include "app/ErrorBoxes.h"
 #include "register/DatabaseError.h"
 
 #include <gtest/gtest.h>
@@ -84,3 +86,26 @@ TEST(InnermostError, IsTheDeepestNestedOne) {
 
 } // namespace
 } // namespace zimbrel
+
+namespace zimbrel::test {
+namespace {
+
+TEST(ErrorBoxes, StandardBoxIsCaptionedWithTheTitleAndShowsTheInnermostMessage) {
+    const auto seen = answerNextBox([](QMessageBox& box) { box.accept(); });
+    showStandardError(nullptr, DatabaseError(u"Field 'sexo' not found"_s));
+    EXPECT_EQ(seen->title, QApplication::applicationName());
+    EXPECT_EQ(seen->text, u"Field 'sexo' not found."_s);
+    EXPECT_EQ(seen->buttons, QStringList{u"OK"_s});
+}
+
+TEST(ErrorBoxes, StartupBoxIsApplicationError) {
+    const auto seen = answerNextBox([](QMessageBox& box) { box.accept(); });
+    showStartupError(DatabaseError(u"Damaged data packet at line 1"_s), nullptr);
+    EXPECT_EQ(seen->title, u"Application Error"_s);
+    EXPECT_TRUE(seen->text.startsWith(u"Exception DatabaseError in module "_s))
+        << seen->text.toStdString();
+    EXPECT_TRUE(seen->text.endsWith(u".\r\nDamaged data packet at line 1.\r\n"_s));
+}
+
+} // namespace
+} // namespace zimbrel::test

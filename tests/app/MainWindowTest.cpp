@@ -238,6 +238,15 @@ TEST_F(MainWindow, SearchButtonFindsTheFirstNameThatBeginsWithTheText) {
     EXPECT_EQ(static_cast<QLineEdit*>(child(u"DBEdit1"_s))->text(), u"ANA MARIA"_s);
 }
 
+TEST_F(MainWindow, ErrorOfAHandlerIsShownInTheStandardBoxAndTheWindowGoesOn) {
+    data().close();
+    pages().setCurrentIndex(1);
+    const auto seen = answerNextBox([](QMessageBox& box) { box.accept(); });
+    QTest::mouseClick(child<QToolButton>(u"btnBuscar"_s), Qt::LeftButton);
+    EXPECT_EQ(seen->text, u"Cannot perform this operation on a closed dataset."_s);
+    EXPECT_TRUE(m_form->isVisible());
+}
+
 TEST_F(MainWindow, CtrlTabChangesPagesAndFocus) {
     child(u"DBEdit3"_s)->setFocus();
     press(Qt::Key_Tab, Qt::ControlModifier);

@@ -106,5 +106,36 @@ TEST_F(Program, DamagedDataFileStopsTheStartWithApplicationError) {
     EXPECT_EQ(exitCode(), 1);
 }
 
+TEST_F(Program, DataFileThatCannotBeWrittenEndsWithApplicationErrorAndARescueCopy) {
+    // The data folder's parent is a regular file: nothing can be created there.
+    QDir(m_home.filePath(u"data/Vantoro"_s)).removeRecursively();
+    QFile blocker(m_home.filePath(u"data/Vantoro"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    start();
+    const QString window = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, window}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Return"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"bia"_s}));
+    ASSERT_TRUE(m_x.xdotool(navigatorClick(window, 7))); // post
+    ASSERT_TRUE(m_x.closeWindow(window));
+
+    const QString box = m_x.waitForWindow(u"Application Error"_s);
+    ASSERT_FALSE(box.isEmpty());
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, box}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Return"_s}));
+    EXPECT_EQ(exitCode(), 1);
+
+    const QString documents = m_home.filePath(u"Documents"_s);
+    const QStringList rescued = QDir(documents).entryList({u"Dados-resgate-*.xml"_s});
+    ASSERT_EQ(rescued.size(), 1) << "the rescue copy goes to the documents folder";
+    Register data;
+    DataFile(documents + u'/' + rescued.first()).open(data);
+    ASSERT_EQ(data.recordCount(), 1);
+    EXPECT_EQ(data.record(0)[0], u"BIA"_s);
+}
+
 } // namespace
 } // namespace zimbrel::test

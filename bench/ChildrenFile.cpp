@@ -1,0 +1,42 @@
+#include "ChildrenFile.h"
+
+#include "register/ChildRecord.h"
+#include "register/DataPacket.h"
+#include "register/XmlPacket.h"
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString pick(const QStringList& values, int i) {
+    return values[i % values.size()];
+}
+
+} // namespace
+
+QByteArray childrenFile(int childCount) {
+    const QStringList first{u"ANA"_s,   u"JOÃO"_s,    u"MARIA"_s,   u"PEDRO"_s,
+                            u"LUCAS"_s, u"JÚLIA"_s,   u"CAUÃ"_s,    u"BEATRIZ"_s,
+                            u"JOSÉ"_s,  u"LETÍCIA"_s, u"GABRIEL"_s, u"CONCEIÇÃO"_s};
+    const QStringList last{u"DA SILVA SANTOS"_s,  u"DE SOUZA LIMA"_s,    u"DA CONCEIÇÃO"_s,
+                           u"OLIVEIRA PEREIRA"_s, u"GONÇALVES ARAÚJO"_s, u"RIBEIRO"_s};
+    const QStringList churches{u"IGREJA BATISTA CENTRAL"_s, u"COMUNIDADE SÃO JOSÉ"_s,
+                               u"PARÓQUIA NOSSA SENHORA APARECIDA"_s, u"ASSEMBLEIA DE DEUS"_s};
+    const QStringList years{u"Escolinha"_s, u"Pré Escola"_s, u"1º Ano"_s, u"2º Ano"_s,
+                            u"3º Ano"_s,    u"4º Ano"_s,     u"5º Ano"_s, u"6º Ano"_s,
+                            u"7º Ano"_s,    u"8º Ano"_s,     u"9º Ano"_s};
+    zimbrel::DataPacket packet;
+    for (const zimbrel::FieldDef& field : zimbrel::childFields())
+        packet.fields.append({field.name, u"string"_s, field.width});
+    packet.records.reserve(childCount);
+    for (int i = 0; i < childCount; ++i) {
+        packet.records.append({u"%1 %2 %3"_s.arg(pick(first, i), pick(last, i / 12)).arg(i),
+                               QString::number(3 + i % 12), pick(churches, i / 7),
+                               QString::number(20 + i % 20), QString::number(2 + 2 * (i % 8)),
+                               QString::number(2 + 2 * (i % 7)), pick(years, i / 3),
+                               i % 2 ? u"Masculino"_s : u"Feminino"_s});
+    }
+    return zimbrel::writeXmlPacket(packet);
+}
