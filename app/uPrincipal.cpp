@@ -7,6 +7,9 @@
 #include "DataSource.h"
 #include "ErrorBoxes.h"
 #include "UpperCaseValidator.h"
+#include "labels/BuiltInDefinition.h"
+#include "labels/LabelTemplate.h"
+#include "labels/dialogs/TemplateFaultDialog.h"
 #include "register/Register.h"
 
 #include <QApplication>
@@ -75,6 +78,7 @@ TForm2::TForm2()
     setFont(tahoma(11));
     resize(clientSize);
 
+    ppReport1 = builtInDefinition();
     cdsZimbrel = named(new Register(this), u"cdsZimbrel"_s);
     dsZimbrel = named(new DataSource(*cdsZimbrel, this), u"dsZimbrel"_s);
 
@@ -176,6 +180,8 @@ void TForm2::createListagem() {
             [this] { reportErrors(this, [this] { btnBuscarClick(); }); });
     btnImprimir = speedButton(TabSheet2, u"btnImprimir"_s, u"Imprimir"_s,
                               u":/pictures/printer-24.png"_s, {24, 24}, {627, 3, 97, 34});
+    connect(btnImprimir, &QToolButton::clicked, this,
+            [this] { reportErrors(this, [this] { btnImprimirClick(); }); });
 
     DBGrid1 = named(new DBGrid(*dsZimbrel, TabSheet2), u"DBGrid1"_s);
     DBGrid1->setGeometry(3, 56, 721, 316);
@@ -203,6 +209,12 @@ QList<QWidget*> TForm2::focusCycle() const {
             DBComboBox2,
             DBGrid1,
             txtBuscar};
+}
+
+// The label definition is replaced by the template file before every print.
+void TForm2::btnImprimirClick() {
+    TemplateFaultDialog faults(this);
+    loadLabelTemplate(ppReport1, labelTemplatePath(), faults);
 }
 
 void TForm2::btnBuscarClick() {

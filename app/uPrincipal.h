@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/LabelDefinition.h"
 #include "register/DataFile.h"
 
 #include <QWidget>
@@ -35,6 +36,7 @@ public:
     void closeRegister();
 
     void btnBuscarClick();
+    void btnImprimirClick();
     void DBGrid1DrawColumnCell(QPainter& painter, const GridCell& cell);
 
 protected:
@@ -82,6 +84,7 @@ private:
     QToolButton* btnImprimir = nullptr;
     DBGrid* DBGrid1 = nullptr;
     DBNavigator* DBNavigator1 = nullptr;
+    LabelDefinition ppReport1;
 };
 
 // The main window, set as soon as its construction starts.

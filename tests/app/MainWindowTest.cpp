@@ -7,6 +7,7 @@
 #include "register/Register.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -245,6 +246,21 @@ TEST_F(MainWindow, ErrorOfAHandlerIsShownInTheStandardBoxAndTheWindowGoesOn) {
     QTest::mouseClick(child<QToolButton>(u"btnBuscar"_s), Qt::LeftButton);
     EXPECT_EQ(seen->text, u"Cannot perform this operation on a closed dataset."_s);
     EXPECT_TRUE(m_form->isVisible());
+}
+
+TEST_F(MainWindow, PrintButtonReadsTheTemplateAndSaysWhenItIsDamaged) {
+    const QString path = dataFolder() + u"/ETQ01.rtm"_s;
+    QDir().mkpath(dataFolder());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a template");
+    file.close();
+    pages().setCurrentIndex(1);
+    const auto seen = answerNextBox([](QMessageBox& box) { box.accept(); });
+    QTest::mouseClick(child<QToolButton>(u"btnImprimir"_s), Qt::LeftButton);
+    QFile::remove(path);
+    EXPECT_EQ(seen->objectName, u"standardErrorBox"_s);
+    EXPECT_EQ(seen->text, u"Formato de matriz inválido."_s);
 }
 
 TEST_F(MainWindow, CtrlTabChangesPagesAndFocus) {
