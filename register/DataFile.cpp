@@ -5,6 +5,7 @@
 #include "ChildRecord.h"
 #include "DataPacket.h"
 #include "DatabaseError.h"
+#include "FieldText.h"
 #include "Register.h"
 #include "XmlPacket.h"
 
@@ -23,17 +24,6 @@ namespace zimbrel {
 namespace {
 
 const QString textType = u"string"_s;
-
-// The number of characters the register would count in the value.
-int characterCount(const QString& value) {
-    const QString composed = value.normalized(QString::NormalizationForm_C);
-    int count = 0;
-    for (qsizetype i = 0; i < composed.size(); ++i, ++count) {
-        if (composed[i].isHighSurrogate() && i + 1 < composed.size())
-            ++i;
-    }
-    return count;
-}
 
 int widestValue(const QList<Record>& records, qsizetype field, int width) {
     for (const Record& record : records) {

@@ -9,4 +9,8 @@ namespace zimbrel {
 // characters (never inside a surrogate pair).
 QString fieldText(const QString& value, int width);
 
+// The number of characters a field counts in a value: code points of its
+// composed form.
+int characterCount(const QString& value);
+
 } // namespace zimbrel
