@@ -3,9 +3,9 @@
 #include "ConfirmDelete.h"
 #include "DataSource.h"
 #include "ErrorBoxes.h"
+#include "Pictogram.h"
 #include "register/Register.h"
 
-#include <QPainter>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,30 +32,6 @@ constexpr std::array<ButtonLook, allNavigatorButtons.size()> looks{{
     {u":/pictures/nav-refresh-16.png", u"Atualiza Dados"},
 }};
 
-// The pictograms are shapes; they take the theme's button text colour, and
-// its disabled shade, so that they stand out on the button face.
-QIcon pictogram(const QString& path, const QPalette& palette) {
-    QIcon icon;
-    for (const QString& file : {path, QString(path).replace(u".png"_s, u"@2x.png"_s)}) {
-        const QImage shape(file);
-        if (shape.isNull())
-            continue;
-        for (const auto mode : {QIcon::Normal, QIcon::Disabled}) {
-            QImage image = shape;
-            QPainter painter(&image);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(image.rect(), palette.color(mode == QIcon::Normal ? QPalette::Active
-                                                                               : QPalette::Disabled,
-                                                         QPalette::ButtonText));
-            painter.end();
-            QPixmap pixmap = QPixmap::fromImage(image);
-            pixmap.setDevicePixelRatio(image.width() / 16.0);
-            icon.addPixmap(pixmap, mode);
-        }
-    }
-    return icon;
-}
-
 constexpr int buttonWidth = 72;
 constexpr int buttonHeight = 55;
 constexpr int hintMilliseconds = 2500;
@@ -71,7 +47,7 @@ DBNavigator::DBNavigator(DataSource& source, QWidget* parent)
         auto* button = new QToolButton(this);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(int(which) * buttonWidth, 0, buttonWidth, buttonHeight);
-        button->setIcon(pictogram(QString::fromUtf16(look.picture), button->palette()));
+        button->setIcon(Pictogram::icon(QString::fromUtf16(look.picture), button->palette()));
         button->setIconSize(QSize(16, 16));
         button->setToolTip(QString::fromUtf16(look.hint));
         button->setToolTipDuration(hintMilliseconds);

@@ -1,7 +1,5 @@
 #include "Theme.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace zimbrel {
 
 QPalette Theme::palette() const {
@@ -24,21 +22,6 @@ QPalette Theme::palette() const {
     palette.setColor(QPalette::Disabled, QPalette::Button, button);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, button.lighter(160));
     return palette;
-}
-
-QString Theme::styleSheet() const {
-    const auto rgb = [](const QColor& colour) {
-        return colour.name(QColor::HexRgb);
-    };
-    return uR"(
-QToolButton, QPushButton { background: %1; color: %2; border: 1px solid %3; padding: 2px; }
-QToolButton:pressed, QPushButton:pressed { background: %3; }
-QToolButton:disabled { color: %4; }
-QTabBar::tab { background: %1; color: %2; padding: 4px 10px; border: 1px solid %3; }
-QTabBar::tab:selected { background: %5; }
-QHeaderView::section { background: %1; color: %6; border: 1px solid %3; padding: 1px; }
-)"_s.arg(rgb(button), rgb(buttonText), rgb(buttonPressed), rgb(button.lighter(160)), rgb(highlight),
-         rgb(highlightedText));
 }
 
 } // namespace zimbrel

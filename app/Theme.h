@@ -20,8 +20,6 @@ struct Theme {
     QColor highlightedText; // selected grid cell and grid column titles
 
     QPalette palette() const;
-    // What the palette cannot say: pressed buttons and the tabs' faces.
-    QString styleSheet() const;
 };
 
 } // namespace zimbrel

@@ -1,10 +1,19 @@
 #include "ModalBox.h"
 #include "app/StyleManager.h"
 #include "app/ThemeRegistry.h"
+#include "app/ThemeStyle.h"
 
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,8 +47,80 @@ TEST(ThemeRegistry, PaletteCarriesEveryColourOfTheTheme) {
     };
     for (const auto& [role, colour] : roles)
         EXPECT_EQ(palette.color(QPalette::Active, role), colour) << role;
-    const QString sheet = ThemeRegistry({u":/themes"_s}).find(u"Windows10 Blue"_s)->styleSheet();
-    EXPECT_TRUE(sheet.contains(u"#063d6a"_s)) << "pressed button face 6, 61, 106";
+}
+
+// The colour the widget shows a few pixels inside the given rectangle, and
+// on its edge, drawn in the theme's style.
+struct Face {
+    QColor inside;
+    QColor edge;
+};
+
+Face faceOf(QWidget& widget, QStyle& style, const std::function<QRect(QWidget&)>& area) {
+    widget.setStyle(&style);
+    widget.resize(widget.sizeHint().expandedTo(QSize(80, 30)));
+    const QImage image = widget.grab().toImage();
+    const QRect rect = area(widget);
+    return {image.pixelColor(rect.topLeft() + QPoint(3, 3)), image.pixelColor(rect.topLeft())};
+}
+
+TEST(ThemeStyle, ButtonsTabsAndColumnTitlesHaveFlatFacesInTheThemeColours) {
+    const Theme theme = *ThemeRegistry({u":/themes"_s}).find(u"Windows10 Blue"_s);
+    ThemeStyle style(QStyleFactory::create(u"Fusion"_s), theme);
+    const QColor face(9, 88, 153);
+    const QColor pressed(6, 61, 106);
+    const QColor selected(51, 153, 255);
+    const auto whole = [](QWidget& widget) {
+        return widget.rect();
+    };
+    const auto toolButton = [](bool down) {
+        auto* button = new QToolButton;
+        button->setAutoRaise(true);
+        button->setDown(down);
+        return button;
+    };
+    const auto pushButton = [](bool down) {
+        auto* button = new QPushButton(u"OK"_s);
+        button->setDown(down);
+        return button;
+    };
+    const auto tabs = [] {
+        auto* bar = new QTabBar;
+        bar->addTab(u"Cadastro"_s);
+        bar->addTab(u"Listagem"_s);
+        return bar;
+    };
+    const auto tab = [](int index) {
+        return [index](QWidget& bar) {
+            return static_cast<QTabBar&>(bar).tabRect(index);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<QWidget*()> widget;
+        std::function<QRect(QWidget&)> area;
+        QColor inside;
+    } cases[] = {
+        {"tool button at rest", [&] { return toolButton(false); }, whole, face},
+        {"tool button pressed", [&] { return toolButton(true); }, whole, pressed},
+        {"push button at rest", [&] { return pushButton(false); }, whole, face},
+        {"push button pressed", [&] { return pushButton(true); }, whole, pressed},
+        {"selected tab", tabs, tab(0), selected},
+        {"other tab", tabs, tab(1), face},
+        {"column title",
+         [] {
+             auto* header = new QHeaderView(Qt::Horizontal);
+             header->setModel(new QStandardItemModel(1, 1, header));
+             return header;
+         },
+         whole, face},
+    };
+    for (const auto& row : cases) {
+        const std::unique_ptr<QWidget> widget(row.widget());
+        const Face seen = faceOf(*widget, style, row.area);
+        EXPECT_EQ(seen.inside, row.inside) << row.what;
+        EXPECT_EQ(seen.edge, pressed) << row.what << ": the border";
+    }
 }
 
 TEST(StyleManager, MissingThemeSaysSoInABoxWithOneCloseButton) {

@@ -1,0 +1,122 @@
+#include "ThemeStyle.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace zimbrel {
+
+namespace {
+
+constexpr int hintWakeUpMilliseconds = 500;
+// Room around a tab's icon and caption, and around a button's content: a
+// padding and a one-pixel border on each side.
+constexpr int tabHorizontalSpace = 2 * 10 + 2;
+constexpr int tabVerticalSpace = 2 * 4 + 2;
+constexpr int buttonPadding = 2 * 2 + 2;
+
+bool isPressed(const QStyleOption* option) {
+    return option->state & (QStyle::State_Sunken | QStyle::State_On);
+}
+
+} // namespace
+
+ThemeStyle::ThemeStyle(QStyle* base, std::optional<Theme> theme)
+    : QProxyStyle(base)
+    , m_theme(std::move(theme)) {}
+
+int ThemeStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return hintWakeUpMilliseconds;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                            const QWidget* widget) const {
+    if (m_theme && metric == PM_TabBarTabHSpace)
+        return tabHorizontalSpace;
+    if (m_theme && metric == PM_TabBarTabVSpace)
+        return tabVerticalSpace;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void ThemeStyle::drawFace(QPainter* painter, const QRect& rect, const QColor& face) const {
+    painter->fillRect(rect, m_theme->buttonPressed);
+    painter->fillRect(rect.adjusted(1, 1, -1, -1), face);
+}
+
+void ThemeStyle::drawButtonFace(QPainter* painter, const QStyleOption* option) const {
+    drawFace(painter, option->rect, isPressed(option) ? m_theme->buttonPressed : m_theme->button);
+}
+
+void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    if (m_theme && (element == PE_PanelButtonCommand || element == PE_PanelButtonTool)) {
+        drawButtonFace(painter, option);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    if (!m_theme) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    switch (element) {
+    case CE_TabBarTabShape:
+        drawFace(painter, option->rect,
+                 option->state & State_Selected ? m_theme->highlight : m_theme->button);
+        return;
+    case CE_TabBarTabLabel:
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+            QStyleOptionTab label = *tab;
+            label.palette.setColor(QPalette::WindowText, m_theme->buttonText);
+            QProxyStyle::drawControl(element, &label, painter, widget);
+            return;
+        }
+        break;
+    case CE_HeaderSection:
+        drawFace(painter, option->rect, m_theme->button);
+        return;
+    case CE_HeaderLabel:
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+            QStyleOptionHeader label = *header;
+            label.palette.setColor(QPalette::ButtonText, m_theme->highlightedText);
+            QProxyStyle::drawControl(element, &label, painter, widget);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    if (!m_theme || control != CC_ToolButton || !button) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // A themed tool button shows its face at rest too, raised or not.
+    drawButtonFace(painter, option);
+    QStyleOptionToolButton label = *button;
+    label.rect = option->rect.adjusted(buttonPadding / 2, buttonPadding / 2, -buttonPadding / 2,
+                                       -buttonPadding / 2);
+    if (isPressed(option))
+        label.rect.translate(pixelMetric(PM_ButtonShiftHorizontal, option, widget),
+                             pixelMetric(PM_ButtonShiftVertical, option, widget));
+    drawControl(CE_ToolButtonLabel, &label, painter, widget);
+}
+
+QSize ThemeStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                   const QWidget* widget) const {
+    if (m_theme && type == CT_ToolButton)
+        return size + QSize(buttonPadding, buttonPadding);
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+} // namespace zimbrel
