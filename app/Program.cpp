@@ -2,6 +2,7 @@
 
 #include "ErrorBoxes.h"
 #include "Fonts.h"
+#include "ProgramIcon.h"
 #include "StyleManager.h"
 #include "ThemeRegistry.h"
 #include "WindowPlacement.h"
@@ -36,6 +37,7 @@ void tearDown(TForm2& window) {
 
 int runZimbrel(int& argc, char** argv, const std::function<void(TForm2&)>& afterShow) {
     ZimbrelApplication application(argc, argv);
+    ProgramIcon icon;
     ensureTahoma();
     trySetStyle(ThemeRegistry({u":/themes"_s}), u"Windows10 Blue"_s);
 
@@ -46,6 +48,7 @@ int runZimbrel(int& argc, char** argv, const std::function<void(TForm2&)>& after
         showStartupError(error, reinterpret_cast<const void*>(&createMainWindow));
         return 1;
     }
+    ZimbrelApplication::setWindowIcon(icon.icon());
     window->move(desktopCentre(window->screen()->virtualGeometry(), window->frameSize()));
     window->show();
     if (afterShow)

@@ -4,8 +4,8 @@
 
 namespace zimbrel {
 
-// The application object: title and icon, and the standard error box for
-// any error that escapes the handling of an event.
+// The application object: its title, and the standard error box for any
+// error that escapes the handling of an event.
 class ZimbrelApplication : public QApplication {
     Q_OBJECT
 
