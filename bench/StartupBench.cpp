@@ -1,7 +1,7 @@
 // Time from process start to the main window shown and back to exit, against
 // a bare Qt Widgets program that shows one empty window and quits, in the
 // same run: Zimbrel with an empty register and with 100,000 children, and
-// beside them the data file's opening time as datafile_bench measures it.
+// after them the data file's opening time as datafile_bench measures it.
 // Run it on a display (for instance under xvfb-run). The programs take
 // turns, so a busy moment of the machine falls on all of them alike; ratios
 // and differences are taken within each round, and every figure is the
@@ -22,6 +22,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +31,8 @@ extern char** environ;
 namespace {
 
 constexpr int rounds = 31;
+constexpr int openRounds = 7;
+constexpr std::chrono::milliseconds restBeforeStart(200);
 
 struct Times {
     double wallMs = 0;
@@ -52,6 +55,8 @@ bool timeOnce(const Program& program, Times& times) {
     qputenv("XDG_DATA_HOME", (program.home + u"/data"_s).toLocal8Bit());
     const QByteArray path = program.path.toLocal8Bit();
     char* arguments[] = {const_cast<char*>(path.constData()), nullptr};
+    // Every start begins from a machine at rest, whatever ran before it.
+    std::this_thread::sleep_for(restBeforeStart);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, path.constData(), nullptr, nullptr, arguments, environ) != 0)
@@ -114,9 +119,8 @@ int main(int argc, char** argv) {
     // One untimed round first, so that every program starts from warm caches.
     for (int round = -1; round < rounds; ++round) {
         Times bareTimes, emptyTimes, fullTimes;
-        const double open = dataFileOpenMs(folder, fullFile);
         if (!timeOnce(bare, bareTimes) || !timeOnce(zimbrelEmpty, emptyTimes) ||
-            !timeOnce(zimbrelFull, fullTimes) || open < 0) {
+            !timeOnce(zimbrelFull, fullTimes)) {
             std::fprintf(stderr, "a program failed to run\n");
             return 1;
         }
@@ -130,6 +134,15 @@ int main(int argc, char** argv) {
         wallRatio.append(emptyTimes.wallMs / bareTimes.wallMs);
         processorRatio.append(emptyTimes.processorMs / bareTimes.processorMs);
         fullOverEmpty.append(fullTimes.wallMs - emptyTimes.wallMs);
+    }
+    // Apart from the start-ups: the benchmark writes the file back, and the
+    // disk's work on that would fall on the program started next.
+    for (int round = 0; round < openRounds; ++round) {
+        const double open = dataFileOpenMs(folder, fullFile);
+        if (open < 0) {
+            std::fprintf(stderr, "datafile_bench failed to run\n");
+            return 1;
+        }
         openMs.append(open);
     }
 
