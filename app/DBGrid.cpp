@@ -26,6 +26,7 @@ DBGrid::DBGrid(DataSource& source, QWidget* parent)
     setModel(m_model);
     setItemDelegate(new GridCellDelegate(*this));
     setVerticalHeader(new GridIndicator(*this));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
@@ -87,8 +88,11 @@ void DBGrid::applyGeometry() {
         const int byTitle = title.horizontalAdvance(fields[column].name) + 4;
         setColumnWidth(column, std::max(byDigits, byTitle));
     }
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(cell.height() + 3 + 1);
+    // Setting the row height walks every row: it is set when the font
+    // changes, before the register fills the grid, and only if it differs.
+    const int rowHeight = cell.height() + 3 + 1;
+    if (verticalHeader()->defaultSectionSize() != rowHeight)
+        verticalHeader()->setDefaultSectionSize(rowHeight);
     horizontalHeader()->setFixedHeight(title.height() + 4);
 }
 
@@ -293,6 +297,12 @@ void DBGrid::handOver() {
 }
 
 // Leaving the grid drops a new record that was never changed.
+void DBGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyGeometry();
+}
+
 void DBGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     viewport()->update();
