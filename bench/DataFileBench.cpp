@@ -35,8 +35,9 @@ long statusKilobytes(QByteArrayView key) {
 }
 
 // In a fresh process: opens the file, then edits one child and writes the
-// register back; prints "open-ms write-ms baseline-kB peak-kB".
-int openAndWrite(const QString& path) {
+// register back; prints "open-ms write-ms baseline-kB peak-kB". Without
+// writing back, prints "open-ms" alone.
+int openAndWrite(const QString& path, bool writeBack) {
     const long baseline = statusKilobytes("VmRSS:");
     zimbrel::Register data;
     zimbrel::DataFile file(path);
@@ -45,6 +46,10 @@ int openAndWrite(const QString& path) {
     file.open(data);
     const qint64 openNs = timer.nsecsElapsed();
     const long peak = statusKilobytes("VmHWM:");
+    if (!writeBack) {
+        std::printf("%.1f\n", openNs / 1e6);
+        return 0;
+    }
     data.edit();
     data.setValue(1, u"9"_s);
     data.post();
@@ -72,7 +77,9 @@ constexpr int childCount = 100'000;
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && QByteArrayView(argv[1]) == "--open")
-        return openAndWrite(QString::fromLocal8Bit(argv[2]));
+        return openAndWrite(QString::fromLocal8Bit(argv[2]), true);
+    if (argc == 3 && QByteArrayView(argv[1]) == "--open-only")
+        return openAndWrite(QString::fromLocal8Bit(argv[2]), false);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(u"Dados.xml"_s);

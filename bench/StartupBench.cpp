@@ -1,7 +1,7 @@
 // Time from process start to the main window shown and back to exit, against
 // a bare Qt Widgets program that shows one empty window and quits, in the
 // same run: Zimbrel with an empty register and with 100,000 children, and
-// after them the data file's opening time as datafile_bench measures it.
+// beside them the data file's opening time as datafile_bench measures it.
 // Run it on a display (for instance under xvfb-run). The programs take
 // turns, so a busy moment of the machine falls on all of them alike; ratios
 // and differences are taken within each round, and every figure is the
@@ -31,7 +31,6 @@ extern char** environ;
 namespace {
 
 constexpr int rounds = 31;
-constexpr int openRounds = 7;
 constexpr std::chrono::milliseconds restBeforeStart(200);
 
 struct Times {
@@ -83,18 +82,15 @@ bool writeRegister(const QString& home, int children) {
     return file.open(QIODevice::WriteOnly) && file.write(childrenFile(children)) >= 0;
 }
 
-// The opening time datafile_bench reports for a copy of the file, in ms, or
-// a negative number when it failed. The copy, because it writes back.
-double dataFileOpenMs(const QString& folder, const QString& original) {
-    const QTemporaryDir scratch;
-    const QString copy = scratch.filePath(u"Dados.xml"_s);
-    if (!QFile::copy(original, copy))
-        return -1;
+// The opening time datafile_bench reports for the file, in ms, or a
+// negative number when it failed.
+double dataFileOpenMs(const QString& folder, const QString& file) {
+    std::this_thread::sleep_for(restBeforeStart);
     QProcess bench;
-    bench.start(folder + u"/datafile_bench"_s, {u"--open"_s, copy});
+    bench.start(folder + u"/datafile_bench"_s, {u"--open-only"_s, file});
     if (!bench.waitForFinished(120'000) || bench.exitCode() != 0)
         return -1;
-    return bench.readAllStandardOutput().split(' ').value(0).toDouble();
+    return bench.readAllStandardOutput().trimmed().toDouble();
 }
 
 } // namespace
@@ -124,6 +120,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "a program failed to run\n");
             return 1;
         }
+        const double open = dataFileOpenMs(folder, fullFile);
+        if (open < 0) {
+            std::fprintf(stderr, "datafile_bench failed to run\n");
+            return 1;
+        }
         if (round < 0)
             continue;
         bareWall.append(bareTimes.wallMs);
@@ -134,15 +135,6 @@ int main(int argc, char** argv) {
         wallRatio.append(emptyTimes.wallMs / bareTimes.wallMs);
         processorRatio.append(emptyTimes.processorMs / bareTimes.processorMs);
         fullOverEmpty.append(fullTimes.wallMs - emptyTimes.wallMs);
-    }
-    // Apart from the start-ups: the benchmark writes the file back, and the
-    // disk's work on that would fall on the program started next.
-    for (int round = 0; round < openRounds; ++round) {
-        const double open = dataFileOpenMs(folder, fullFile);
-        if (open < 0) {
-            std::fprintf(stderr, "datafile_bench failed to run\n");
-            return 1;
-        }
         openMs.append(open);
     }
 
