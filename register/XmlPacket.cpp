@@ -5,9 +5,11 @@
 #include "Windows1252.h"
 
 #include <QBuffer>
-#include <QSet>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,6 +85,21 @@ QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
     converted = QByteArray(declaration.count('\n'), '\n') + text.toUtf8();
     return converted;
 }
+
+// A field value as a key to its shared string. Qt's seeded string hash is
+// slow on the short values that repeat most (ages, sizes); FNV-1a, seeded
+// too, is enough for the few distinct values a field keeps.
+struct SharedKey {
+    QStringView text;
+
+    friend bool operator==(SharedKey a, SharedKey b) noexcept { return a.text == b.text; }
+    friend size_t qHash(SharedKey key, size_t seed) noexcept {
+        std::uint64_t hash = 14695981039346656037u ^ seed;
+        for (const QChar c : key.text)
+            hash = (hash ^ c.unicode()) * 1099511628211u;
+        return size_t(hash);
+    }
+};
 
 class Reader {
 public:
@@ -173,18 +190,20 @@ private:
     }
 
     // Values that repeat (ages, sizes, churches, school years) share one
-    // string per field; a field found to hold mostly distinct values, such as
-    // names, stops being looked up.
+    // string per field, found without making a string first; a field found to
+    // hold mostly distinct values, such as names, stops being looked up.
     QString shared(qsizetype field, QStringView value) {
         constexpr qsizetype distinctLimit = 1024;
-        QSet<QString>& seen = m_seen[field];
-        QString text = value.toString();
+        QHash<SharedKey, QString>& seen = m_seen[field];
         if (seen.size() >= distinctLimit)
-            return text;
-        const auto found = seen.constFind(text);
+            return value.toString();
+        const auto found = seen.constFind(SharedKey{value});
         if (found != seen.constEnd())
             return *found;
-        seen.insert(text);
+        QString text = value.toString();
+        // The key views the stored string's characters, which stay put when
+        // the table moves the string.
+        seen.insert(SharedKey{text}, text);
         return text;
     }
 
@@ -218,7 +237,7 @@ private:
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
     DataPacket m_packet;
-    QList<QSet<QString>> m_seen;
+    QList<QHash<SharedKey, QString>> m_seen;
 };
 
 bool isXmlChar(char32_t c) {
