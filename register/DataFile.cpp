@@ -25,13 +25,18 @@ namespace {
 
 const QString textType = u"string"_s;
 
-int widestValue(const QList<Record>& records, qsizetype field, int width) {
+// Widens each field to its longest value, taken from the packet's field
+// `sources[f]`, in one pass over the records.
+void widenToValues(FieldList& fields, const QList<qsizetype>& sources,
+                   const QList<Record>& records) {
     for (const Record& record : records) {
-        // A value no longer in UTF-16 units cannot have more characters.
-        if (record[field].size() > width)
-            width = std::max(width, characterCount(record[field]));
+        for (qsizetype f = 0; f < fields.size(); ++f) {
+            const QString& value = record[sources[f]];
+            // A value no longer in UTF-16 units cannot have more characters.
+            if (value.size() > fields[f].width)
+                fields[f].width = std::max(fields[f].width, characterCount(value));
+        }
     }
-    return width;
 }
 
 qsizetype indexOfField(const DataPacket& packet, const QString& name) {
@@ -131,8 +136,7 @@ void DataFile::open(Register& data) {
         if (field.type != textType)
             m_types.insert(field.name, field.type);
     }
-    for (qsizetype f = 0; f < fields.size(); ++f)
-        fields[f].width = widestValue(packet.records, sources[f], fields[f].width);
+    widenToValues(fields, sources, packet.records);
 
     bool inOrder = true;
     for (qsizetype f = 0; f < sources.size(); ++f)

@@ -1,5 +1,7 @@
 #include "FieldText.h"
 
+#include <utility>
+
 namespace zimbrel {
 
 namespace {
@@ -14,8 +16,8 @@ qsizetype characterEnd(const QString& text, qsizetype at) {
 // The value in composed form. Below U+0300 no character decomposes, combines
 // or composes with its neighbour, so such text, most of a register, is
 // composed already and is not run through the normalisation.
-QString composed(const QString& value) {
-    for (const QChar c : value) {
+QString composed(QString value) {
+    for (const QChar c : std::as_const(value)) {
         if (c.unicode() >= 0x300)
             return value.normalized(QString::NormalizationForm_C);
     }
@@ -24,8 +26,8 @@ QString composed(const QString& value) {
 
 } // namespace
 
-QString fieldText(const QString& value, int width) {
-    QString text = composed(value);
+QString fieldText(QString value, int width) {
+    QString text = composed(std::move(value));
     if (text.size() <= width)
         return text;
     qsizetype end = 0;

@@ -4,6 +4,7 @@
 #include "FieldText.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,11 +29,14 @@ void Register::open(FieldList fields, QList<Record> records) {
     if (isActive())
         close();
     m_columns = QList<QStringList>(fields.size());
-    for (qsizetype field = 0; field < fields.size(); ++field) {
-        QStringList& column = m_columns[field];
+    for (QStringList& column : m_columns)
         column.reserve(records.size());
-        for (const Record& record : std::as_const(records))
-            column.append(fieldText(record.value(field), fields[field].width));
+    // Record by record, so that each is visited once; its values move over.
+    for (Record& record : records) {
+        for (qsizetype field = 0; field < fields.size(); ++field) {
+            QString value = field < record.size() ? std::move(record[field]) : QString();
+            m_columns[field].append(fieldText(std::move(value), fields[field].width));
+        }
     }
     m_fields = std::move(fields);
     m_recordCount = int(records.size());
