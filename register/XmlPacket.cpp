@@ -122,6 +122,7 @@ public:
                 if (described)
                     fail(u"a second <METADATA>"_s);
                 readMetadata();
+                m_packet.columns.resize(m_packet.fields.size());
                 described = true;
             } else if (m_xml.name() == u"ROWDATA"_s) {
                 if (!described)
@@ -210,12 +211,14 @@ private:
     void readRows() {
         const qsizetype fieldCount = m_packet.fields.size();
         m_seen.resize(fieldCount);
+        QList<QStringList>& columns = m_packet.columns;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"ROW"_s) {
                 m_xml.skipCurrentElement();
                 continue;
             }
-            Record record(fieldCount);
+            for (QStringList& column : columns)
+                column.append(QString());
             const QXmlStreamAttributes attributes = m_xml.attributes();
             for (qsizetype a = 0; a < attributes.size(); ++a) {
                 const QStringView name = attributes[a].qualifiedName();
@@ -227,9 +230,8 @@ private:
                         field = f;
                 }
                 if (field >= 0)
-                    record[field] = shared(field, attributes[a].value());
+                    columns[field].last() = shared(field, attributes[a].value());
             }
-            m_packet.records.append(std::move(record));
             m_xml.skipCurrentElement();
         }
     }
@@ -321,10 +323,10 @@ QByteArray writeXmlPacket(const DataPacket& packet) {
     xml.writeEmptyElement(u"PARAMS"_s);
     xml.writeEndElement();
     xml.writeStartElement(u"ROWDATA"_s);
-    for (const Record& record : packet.records) {
+    for (qsizetype r = 0; r < packet.recordCount(); ++r) {
         xml.writeEmptyElement(u"ROW"_s);
         for (qsizetype f = 0; f < packet.fields.size(); ++f) {
-            const QString value = record.value(f);
+            const QString& value = packet.columns[f][r];
             if (!value.isEmpty())
                 xml.writeAttribute(packet.fields[f].name, xmlSafe(value));
         }
