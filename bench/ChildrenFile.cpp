@@ -30,13 +30,12 @@ QByteArray childrenFile(int childCount) {
     zimbrel::DataPacket packet;
     for (const zimbrel::FieldDef& field : zimbrel::childFields())
         packet.fields.append({field.name, u"string"_s, field.width});
-    packet.records.reserve(childCount);
     for (int i = 0; i < childCount; ++i) {
-        packet.records.append({u"%1 %2 %3"_s.arg(pick(first, i), pick(last, i / 12)).arg(i),
-                               QString::number(3 + i % 12), pick(churches, i / 7),
-                               QString::number(20 + i % 20), QString::number(2 + 2 * (i % 8)),
-                               QString::number(2 + 2 * (i % 7)), pick(years, i / 3),
-                               i % 2 ? u"Masculino"_s : u"Feminino"_s});
+        packet.appendRecord({u"%1 %2 %3"_s.arg(pick(first, i), pick(last, i / 12)).arg(i),
+                             QString::number(3 + i % 12), pick(churches, i / 7),
+                             QString::number(20 + i % 20), QString::number(2 + 2 * (i % 8)),
+                             QString::number(2 + 2 * (i % 7)), pick(years, i / 3),
+                             i % 2 ? u"Masculino"_s : u"Feminino"_s});
     }
     return zimbrel::writeXmlPacket(packet);
 }

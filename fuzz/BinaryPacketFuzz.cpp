@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             zimbrel::readBinaryPacket(QByteArrayView(data, qsizetype(size)));
         // Whatever was read must be writable again and read back the same.
         const QByteArray again = zimbrel::writeBinaryPacket(packet);
-        if (zimbrel::readBinaryPacket(again).records != packet.records)
+        if (zimbrel::readBinaryPacket(again).columns != packet.columns)
             __builtin_trap();
     } catch (const zimbrel::DatabaseError&) {
     }

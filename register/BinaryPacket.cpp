@@ -188,13 +188,13 @@ DataPacket readBinaryPacket(QByteArrayView bytes) {
             u"the field descriptions end at %1, not at %2"_s.arg(in.position()).arg(dataOffset));
 
     // Every record takes at least its status and null bits: a count that
-    // cannot fit is refused before anything is reserved for it.
+    // cannot fit is refused at once.
     const qsizetype minimumRecord = 1 + nullBitsLength(fieldCount);
     if (qsizetype(recordCount) > in.remaining() / minimumRecord)
         Cursor::failAt(
             14,
             u"%1 records cannot fit in the %2 bytes left"_s.arg(recordCount).arg(in.remaining()));
-    packet.records.reserve(recordCount);
+    packet.columns = QList<QStringList>(fieldCount);
     for (quint32 r = 0; r < recordCount; ++r) {
         const QString what = u"record %1"_s.arg(r + 1);
         const qsizetype start = in.position();
@@ -202,11 +202,12 @@ DataPacket readBinaryPacket(QByteArrayView bytes) {
             Cursor::failAt(start,
                            u"record %1 has the unsupported status %2"_s.arg(r + 1).arg(status));
         const QByteArrayView nullBits = in.take(nullBitsLength(fieldCount), what);
-        Record record(fieldCount);
         for (quint16 f = 0; f < fieldCount; ++f) {
             const int flags = (quint8(nullBits[f / 4]) >> (2 * (f % 4))) & 3;
-            if (flags == missingValue)
+            if (flags == missingValue) {
+                packet.columns[f].append(QString());
                 continue;
+            }
             if (flags != 0)
                 Cursor::failAt(
                     start + 1,
@@ -215,9 +216,8 @@ DataPacket readBinaryPacket(QByteArrayView bytes) {
             const QString valueWhat =
                 u"field '%1' of record %2"_s.arg(packet.fields[f].name).arg(r + 1);
             const quint32 length = in.unsignedOfSize(prefixes[f], valueWhat);
-            record[f] = fromWindows1252(in.take(length, valueWhat));
+            packet.columns[f].append(fromWindows1252(in.take(length, valueWhat)));
         }
-        packet.records.append(std::move(record));
     }
     if (in.remaining() != 0)
         in.fail(u"%1 bytes follow the last record"_s.arg(in.remaining()));
@@ -258,18 +258,18 @@ QByteArray writeBinaryPacket(const DataPacket& packet) {
     putU32(out, packetVersion);
     putU32(out, headerLength);
     putU16(out, quint16(packet.fields.size()));
-    putU32(out, quint32(packet.records.size()));
+    putU32(out, quint32(packet.recordCount()));
     putU32(out, headerFlags);
     putU16(out, quint16(dataOffset));
     out.append(descriptions);
 
     const qsizetype fieldCount = packet.fields.size();
-    for (const Record& record : packet.records) {
+    for (qsizetype r = 0; r < packet.recordCount(); ++r) {
         out.append(char(0));
         const qsizetype bitsAt = out.size();
         out.append(nullBitsLength(fieldCount), char(0));
         for (qsizetype f = 0; f < fieldCount; ++f) {
-            const QString value = record.value(f);
+            const QString& value = packet.columns[f][r];
             if (value.isEmpty()) {
                 out[bitsAt + f / 4] =
                     char(quint8(out[bitsAt + f / 4]) | (missingValue << (2 * (f % 4))));

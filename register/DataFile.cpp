@@ -25,11 +25,11 @@ namespace {
 
 const QString textType = u"string"_s;
 
-int widestValue(const QList<Record>& records, qsizetype field, int width) {
-    for (const Record& record : records) {
+int widestValue(const QStringList& values, int width) {
+    for (const QString& value : values) {
         // A value no longer in UTF-16 units cannot have more characters.
-        if (record[field].size() > width)
-            width = std::max(width, characterCount(record[field]));
+        if (value.size() > width)
+            width = std::max(width, characterCount(value));
     }
     return width;
 }
@@ -131,21 +131,13 @@ void DataFile::open(Register& data) {
         if (field.type != textType)
             m_types.insert(field.name, field.type);
     }
-    for (qsizetype f = 0; f < fields.size(); ++f)
-        fields[f].width = widestValue(packet.records, sources[f], fields[f].width);
-
-    bool inOrder = true;
-    for (qsizetype f = 0; f < sources.size(); ++f)
-        inOrder = inOrder && sources[f] == f;
-    if (!inOrder) {
-        for (Record& stored : packet.records) {
-            Record record(fields.size());
-            for (qsizetype f = 0; f < fields.size(); ++f)
-                record[f] = std::move(stored[sources[f]]);
-            stored = std::move(record);
-        }
+    QList<QStringList> columns;
+    columns.reserve(fields.size());
+    for (qsizetype f = 0; f < fields.size(); ++f) {
+        fields[f].width = widestValue(packet.columns[sources[f]], fields[f].width);
+        columns.append(std::move(packet.columns[sources[f]]));
     }
-    data.open(std::move(fields), std::exchange(packet.records, {}));
+    data.openColumns(std::move(fields), std::move(columns));
 }
 
 void DataFile::close(Register& data) {
@@ -161,9 +153,8 @@ void DataFile::close(Register& data) {
         const QString type = m_types.value(field.name, textType);
         packet.fields.append({field.name, type, type == textType ? field.width : -1});
     }
-    packet.records.reserve(data.recordCount());
-    for (int i = 0; i < data.recordCount(); ++i)
-        packet.records.append(data.record(i));
+    for (qsizetype f = 0; f < data.fields().size(); ++f)
+        packet.columns.append(data.column(int(f)));
     data.close();
     write(packet);
 }

@@ -9,6 +9,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
 
+Record DataPacket::record(qsizetype index) const {
+    Record values;
+    values.reserve(columns.size());
+    for (const QStringList& column : columns)
+        values.append(column.value(index));
+    return values;
+}
+
+void DataPacket::appendRecord(const Record& record) {
+    columns.resize(fields.size());
+    for (qsizetype f = 0; f < columns.size(); ++f)
+        columns[f].append(record.value(f));
+}
+
 DataPacket readPacket(QByteArrayView bytes) {
     return isBinaryPacket(bytes) ? readBinaryPacket(bytes) : readXmlPacket(bytes);
 }

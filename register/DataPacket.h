@@ -20,11 +20,18 @@ struct PacketField {
 };
 
 // One self-describing unit of fields and records, as read from or written to
-// the data file. A record holds one value per field; an empty value is a
-// field without a value.
+// the data file. The values are held a list per field, as the register holds
+// them, so that a packet read whole moves into the register without a copy
+// per record; an empty value is a field without a value.
 struct DataPacket {
     QList<PacketField> fields;
-    QList<Record> records;
+    // One list per field, all of the record count's length.
+    QList<QStringList> columns;
+
+    qsizetype recordCount() const { return columns.isEmpty() ? 0 : columns.first().size(); }
+    Record record(qsizetype index) const;
+    // Fields the record has no value for are left without one.
+    void appendRecord(const Record& record);
 };
 
 // Reads a packet in either form, telling binary from XML by its content.

@@ -1,5 +1,7 @@
 #include "FieldText.h"
 
+#include <utility>
+
 namespace zimbrel {
 
 namespace {
@@ -11,10 +13,21 @@ qsizetype characterEnd(const QString& text, qsizetype at) {
     return at + (pair ? 2 : 1);
 }
 
+// The value in composed form. Below U+0300 no character decomposes, combines
+// or composes with its neighbour, so such text, most of a register, is
+// composed already and is not run through the normalisation.
+QString composed(QString value) {
+    for (const QChar c : std::as_const(value)) {
+        if (c.unicode() >= 0x300)
+            return value.normalized(QString::NormalizationForm_C);
+    }
+    return value;
+}
+
 } // namespace
 
-QString fieldText(const QString& value, int width) {
-    QString text = value.normalized(QString::NormalizationForm_C);
+QString fieldText(QString value, int width) {
+    QString text = composed(std::move(value));
     if (text.size() <= width)
         return text;
     qsizetype end = 0;
@@ -25,9 +38,9 @@ QString fieldText(const QString& value, int width) {
 }
 
 int characterCount(const QString& value) {
-    const QString composed = value.normalized(QString::NormalizationForm_C);
+    const QString text = composed(value);
     int count = 0;
-    for (qsizetype at = 0; at < composed.size(); at = characterEnd(composed, at))
+    for (qsizetype at = 0; at < text.size(); at = characterEnd(text, at))
         ++count;
     return count;
 }

@@ -7,7 +7,7 @@ namespace zimbrel {
 // The text a field stores for a given value: in composed form, so that an
 // accented letter counts as one character, and cut to the field's width in
 // characters (never inside a surrogate pair).
-QString fieldText(const QString& value, int width);
+QString fieldText(QString value, int width);
 
 // The number of characters a field counts in a value: code points of its
 // composed form.

@@ -4,6 +4,7 @@
 #include "FieldText.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,17 +26,28 @@ Register::Register(QObject* parent)
 Register::~Register() = default;
 
 void Register::open(FieldList fields, QList<Record> records) {
+    QList<QStringList> columns(fields.size());
+    for (QStringList& column : columns)
+        column.reserve(records.size());
+    // Record by record, so that each is visited once; its values move over.
+    for (Record& record : records) {
+        for (qsizetype field = 0; field < fields.size(); ++field)
+            columns[field].append(field < record.size() ? std::move(record[field]) : QString());
+    }
+    openColumns(std::move(fields), std::move(columns));
+}
+
+void Register::openColumns(FieldList fields, QList<QStringList> columns) {
     if (isActive())
         close();
-    m_columns = QList<QStringList>(fields.size());
+    columns.resize(fields.size());
     for (qsizetype field = 0; field < fields.size(); ++field) {
-        QStringList& column = m_columns[field];
-        column.reserve(records.size());
-        for (const Record& record : std::as_const(records))
-            column.append(fieldText(record.value(field), fields[field].width));
+        for (QString& value : columns[field])
+            value = fieldText(std::move(value), fields[field].width);
     }
+    m_columns = std::move(columns);
     m_fields = std::move(fields);
-    m_recordCount = int(records.size());
+    m_recordCount = m_columns.isEmpty() ? 0 : int(m_columns.first().size());
     m_current = isEmpty() ? -1 : 0;
     m_currentBeforeInsert = -1;
     m_pending.clear();

@@ -28,6 +28,8 @@ public:
     // Opens with the given fields and records (values are cut to their
     // field's width); the first record is current and the changed flag clear.
     void open(FieldList fields, QList<Record> records);
+    // As open, with the values given a list per field, all of one length.
+    void openColumns(FieldList fields, QList<QStringList> columns);
     // Drops an edit or insert in progress; a no-op while closed.
     void close();
 
@@ -49,6 +51,8 @@ public:
     // The posted records, in order; a record being inserted is not among them.
     int recordCount() const { return m_recordCount; }
     Record record(int index) const;
+    // The posted values of a field, a record's at its index.
+    const QStringList& column(int field) const { return m_columns.at(field); }
     // 1-based position of the current record; -1 while inserting, while
     // empty or closed.
     int recNo() const;

@@ -1,12 +1,31 @@
 #include "Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zimbrel {
+
+namespace {
+
+// Whether the eight bytes from `at` are all ASCII.
+bool asciiWord(const unsigned char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
+} // namespace
 
 qsizetype firstInvalidUtf8(QByteArrayView bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
+        // Most of a data file is ASCII markup: pass over it a word at a time.
+        while (size - i >= 8 && asciiWord(data + i))
+            i += 8;
+        if (i == size)
+            break;
         const unsigned char lead = data[i];
         if (lead < 0x80) {
             ++i;

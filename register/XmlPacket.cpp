@@ -5,9 +5,11 @@
 #include "Windows1252.h"
 
 #include <QBuffer>
-#include <QSet>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +86,21 @@ QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
     return converted;
 }
 
+// A field value as a key to its shared string. Qt's seeded string hash is
+// slow on the short values that repeat most (ages, sizes); FNV-1a, seeded
+// too, is enough for the few distinct values a field keeps.
+struct SharedKey {
+    QStringView text;
+
+    friend bool operator==(SharedKey a, SharedKey b) noexcept { return a.text == b.text; }
+    friend size_t qHash(SharedKey key, size_t seed) noexcept {
+        std::uint64_t hash = 14695981039346656037u ^ seed;
+        for (const QChar c : key.text)
+            hash = (hash ^ c.unicode()) * 1099511628211u;
+        return size_t(hash);
+    }
+};
+
 class Reader {
 public:
     // The reader pulls the bytes through a device in small pieces: given the
@@ -105,6 +122,7 @@ public:
                 if (described)
                     fail(u"a second <METADATA>"_s);
                 readMetadata();
+                m_packet.columns.resize(m_packet.fields.size());
                 described = true;
             } else if (m_xml.name() == u"ROWDATA"_s) {
                 if (!described)
@@ -173,30 +191,34 @@ private:
     }
 
     // Values that repeat (ages, sizes, churches, school years) share one
-    // string per field; a field found to hold mostly distinct values, such as
-    // names, stops being looked up.
+    // string per field, found without making a string first; a field found to
+    // hold mostly distinct values, such as names, stops being looked up.
     QString shared(qsizetype field, QStringView value) {
         constexpr qsizetype distinctLimit = 1024;
-        QSet<QString>& seen = m_seen[field];
-        QString text = value.toString();
+        QHash<SharedKey, QString>& seen = m_seen[field];
         if (seen.size() >= distinctLimit)
-            return text;
-        const auto found = seen.constFind(text);
+            return value.toString();
+        const auto found = seen.constFind(SharedKey{value});
         if (found != seen.constEnd())
             return *found;
-        seen.insert(text);
+        QString text = value.toString();
+        // The key views the stored string's characters, which stay put when
+        // the table moves the string.
+        seen.insert(SharedKey{text}, text);
         return text;
     }
 
     void readRows() {
         const qsizetype fieldCount = m_packet.fields.size();
         m_seen.resize(fieldCount);
+        QList<QStringList>& columns = m_packet.columns;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"ROW"_s) {
                 m_xml.skipCurrentElement();
                 continue;
             }
-            Record record(fieldCount);
+            for (QStringList& column : columns)
+                column.append(QString());
             const QXmlStreamAttributes attributes = m_xml.attributes();
             for (qsizetype a = 0; a < attributes.size(); ++a) {
                 const QStringView name = attributes[a].qualifiedName();
@@ -208,9 +230,8 @@ private:
                         field = f;
                 }
                 if (field >= 0)
-                    record[field] = shared(field, attributes[a].value());
+                    columns[field].last() = shared(field, attributes[a].value());
             }
-            m_packet.records.append(std::move(record));
             m_xml.skipCurrentElement();
         }
     }
@@ -218,7 +239,7 @@ private:
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
     DataPacket m_packet;
-    QList<QSet<QString>> m_seen;
+    QList<QHash<SharedKey, QString>> m_seen;
 };
 
 bool isXmlChar(char32_t c) {
@@ -302,10 +323,10 @@ QByteArray writeXmlPacket(const DataPacket& packet) {
     xml.writeEmptyElement(u"PARAMS"_s);
     xml.writeEndElement();
     xml.writeStartElement(u"ROWDATA"_s);
-    for (const Record& record : packet.records) {
+    for (qsizetype r = 0; r < packet.recordCount(); ++r) {
         xml.writeEmptyElement(u"ROW"_s);
         for (qsizetype f = 0; f < packet.fields.size(); ++f) {
-            const QString value = record.value(f);
+            const QString& value = packet.columns[f][r];
             if (!value.isEmpty())
                 xml.writeAttribute(packet.fields[f].name, xmlSafe(value));
         }

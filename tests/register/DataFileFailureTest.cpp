@@ -83,7 +83,7 @@ TEST_P(CloseFailure, KeepsThePreviousFileAndRescuesTheChildren) {
     DataPacket packet;
     for (const FieldDef& field : childFields())
         packet.fields.append({field.name, u"string"_s, field.width});
-    packet.records.append({u"ANA"_s});
+    packet.appendRecord({u"ANA"_s});
     const QByteArray previous = writeXmlPacket(packet);
     if (c.previous)
         writeFile(previousPath, previous);

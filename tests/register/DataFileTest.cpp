@@ -61,7 +61,8 @@ QByteArray childBinary(const QList<Record>& records) {
     DataPacket packet;
     for (const FieldDef& field : childFields())
         packet.fields.append({field.name, u"string"_s, field.width});
-    packet.records = records;
+    for (const Record& record : records)
+        packet.appendRecord(record);
     return writeBinaryPacket(packet);
 }
 
@@ -296,8 +297,8 @@ TEST_F(ExtraFields, AreWrittenBackWithTheirTypesAndValues) {
     ASSERT_EQ(written.fields.size(), 10);
     EXPECT_EQ(written.fields[8], (PacketField{u"extra"_s, u"string"_s, 5}));
     EXPECT_EQ(written.fields[9], (PacketField{u"codigo"_s, u"i4"_s, -1}));
-    ASSERT_EQ(written.records.size(), 2);
-    EXPECT_EQ(written.records[0].mid(8), (QStringList{u"x y"_s, u"1234567"_s}));
+    ASSERT_EQ(written.recordCount(), 2);
+    EXPECT_EQ(written.record(0).mid(8), (QStringList{u"x y"_s, u"1234567"_s}));
 }
 
 // Every field at exactly its width, Portuguese letters, XML's reserved

@@ -20,6 +20,8 @@ const FieldTextCase fieldTextCases[] = {
     {"LongCut", u"Pré Escola e mais"_s, 10, u"Pré Escola"_s},
     {"SpacesKept", u" AB "_s, 4, u" AB "_s},
     {"DecomposedAccentIsOneCharacter", u"Pre\u0301 Escola"_s, 10, u"Pré Escola"_s},
+    {"FirstCombiningMarkComposes", u"e\u0300"_s, 1, u"\u00E8"_s},
+    {"LastCharacterBeforeMarksKept", u"\u02FF\u02FF"_s, 1, u"\u02FF"_s},
     {"SurrogatePairNotSplit", u"A\U0001F600B"_s, 2, u"A\U0001F600"_s},
     {"ZeroWidth", u"AB"_s, 0, u""_s},
 };

@@ -55,7 +55,7 @@ TEST_F(FullDisk, WriteFailingHalfWayKeepsThePreviousFileWholeAndRescuesTheChildr
     for (const FieldDef& field : childFields())
         packet.fields.append({field.name, u"string"_s, field.width});
     for (int i = 0; i < 200; ++i)
-        packet.records.append({u"CRIANÇA %1"_s.arg(i), u"7"_s, u"IGREJA SÃO JOSÉ"_s});
+        packet.appendRecord({u"CRIANÇA %1"_s.arg(i), u"7"_s, u"IGREJA SÃO JOSÉ"_s});
     const QByteArray previous = writeXmlPacket(packet);
     writeFile(dataPath(), previous);
 

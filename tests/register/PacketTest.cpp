@@ -40,7 +40,7 @@ TEST(BuiltInEmptyPacket, ReadsAsTheEightFieldsWithoutRecords) {
     for (qsizetype i = 0; i < 8; ++i)
         EXPECT_EQ(packet.fields[i],
                   (PacketField{childFields()[i].name, u"string"_s, childFields()[i].width}));
-    EXPECT_TRUE(packet.records.isEmpty());
+    EXPECT_EQ(packet.recordCount(), 0);
 }
 
 // Values that XML or the binary layout must carry unchanged.
@@ -55,8 +55,16 @@ DataPacket childPacket(const QList<Record>& records) {
     DataPacket packet;
     for (const FieldDef& field : childFields())
         packet.fields.append({field.name, u"string"_s, field.width});
-    packet.records = records;
+    for (const Record& record : records)
+        packet.appendRecord(record);
     return packet;
+}
+
+QList<Record> recordsOf(const DataPacket& packet) {
+    QList<Record> records;
+    for (qsizetype r = 0; r < packet.recordCount(); ++r)
+        records.append(packet.record(r));
+    return records;
 }
 
 struct FormCase {
@@ -74,7 +82,7 @@ class PacketForm : public testing::TestWithParam<FormCase> {};
 TEST_P(PacketForm, ReadsBackWhatItWroteAndWritesTheSameBytesAgain) {
     const QByteArray written = GetParam().write(childPacket(trickyRecords));
     const DataPacket read = readPacket(written);
-    EXPECT_EQ(read.records, trickyRecords);
+    EXPECT_EQ(recordsOf(read), trickyRecords);
     EXPECT_EQ(read.fields, childPacket({}).fields);
     EXPECT_EQ(GetParam().write(read), written);
 }
@@ -86,7 +94,7 @@ TEST(XmlPacket, LeavesOutWhatXmlCannotCarryAndKeepsTheRest) {
     Record record(8);
     record[0] = u"A\u0001B\uFFFF"_s + QChar(0xD800) + u"C\U0001F600"_s;
     const DataPacket read = readXmlPacket(writeXmlPacket(childPacket({record})));
-    EXPECT_EQ(read.records[0][0], u"ABC\U0001F600"_s);
+    EXPECT_EQ(read.record(0)[0], u"ABC\U0001F600"_s);
 }
 
 TEST(BinaryPacket, RefusesTextOutsideWindows1252) {
@@ -150,8 +158,8 @@ class XmlRead : public testing::TestWithParam<XmlCase> {};
 
 TEST_P(XmlRead, ReadsTheValue) {
     const DataPacket packet = readPacket(GetParam().document);
-    ASSERT_EQ(packet.records.size(), 1);
-    EXPECT_EQ(packet.records[0].value(0), GetParam().nome);
+    ASSERT_EQ(packet.recordCount(), 1);
+    EXPECT_EQ(packet.record(0).value(0), GetParam().nome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, XmlRead, testing::ValuesIn(xmlCases),
