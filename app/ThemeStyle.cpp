@@ -18,6 +18,21 @@ bool isPressed(const QStyleOption* option) {
     return option->state & (QStyle::State_Sunken | QStyle::State_On);
 }
 
+// Draws a caption as the base style does, with its text in the colour given.
+template <typename Option>
+void drawInColour(const QProxyStyle& style, QStyle::ControlElement element,
+                  const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                  QPalette::ColorRole role, const QColor& colour) {
+    const auto* given = qstyleoption_cast<const Option*>(option);
+    if (!given) {
+        style.QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    Option caption = *given;
+    caption.palette.setColor(role, colour);
+    style.QProxyStyle::drawControl(element, &caption, painter, widget);
+}
+
 } // namespace
 
 ThemeStyle::ThemeStyle(QStyle* base, std::optional<Theme> theme)
@@ -70,24 +85,16 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
                  option->state & State_Selected ? m_theme->highlight : m_theme->button);
         return;
     case CE_TabBarTabLabel:
-        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
-            QStyleOptionTab label = *tab;
-            label.palette.setColor(QPalette::WindowText, m_theme->buttonText);
-            QProxyStyle::drawControl(element, &label, painter, widget);
-            return;
-        }
-        break;
+        drawInColour<QStyleOptionTab>(*this, element, option, painter, widget, QPalette::WindowText,
+                                      m_theme->buttonText);
+        return;
     case CE_HeaderSection:
         drawFace(painter, option->rect, m_theme->button);
         return;
     case CE_HeaderLabel:
-        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
-            QStyleOptionHeader label = *header;
-            label.palette.setColor(QPalette::ButtonText, m_theme->highlightedText);
-            QProxyStyle::drawControl(element, &label, painter, widget);
-            return;
-        }
-        break;
+        drawInColour<QStyleOptionHeader>(*this, element, option, painter, widget,
+                                         QPalette::ButtonText, m_theme->highlightedText);
+        return;
     default:
         break;
     }

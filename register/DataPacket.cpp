@@ -10,11 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel {
 
 Record DataPacket::record(qsizetype index) const {
-    Record values;
-    values.reserve(columns.size());
-    for (const QStringList& column : columns)
-        values.append(column.value(index));
-    return values;
+    return recordAt(columns, index);
 }
 
 void DataPacket::appendRecord(const Record& record) {

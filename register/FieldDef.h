@@ -18,4 +18,13 @@ using FieldList = QList<FieldDef>;
 // A record holds one value per field, in the order of the register's fields.
 using Record = QStringList;
 
+// The record at `index` of values held a list per field.
+inline Record recordAt(const QList<QStringList>& columns, qsizetype index) {
+    Record values;
+    values.reserve(columns.size());
+    for (const QStringList& column : columns)
+        values.append(column.value(index));
+    return values;
+}
+
 } // namespace zimbrel

@@ -101,11 +101,7 @@ QString Register::value(int field) const {
 }
 
 Record Register::record(int index) const {
-    Record values;
-    values.reserve(m_columns.size());
-    for (const QStringList& column : m_columns)
-        values.append(column.value(index));
-    return values;
+    return recordAt(m_columns, index);
 }
 
 void Register::setValue(int field, const QString& text) {
