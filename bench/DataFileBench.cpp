@@ -37,7 +37,7 @@ long statusKilobytes(QByteArrayView key) {
 // In a fresh process: opens the file, then edits one child and writes the
 // register back; prints "open-ms write-ms baseline-kB peak-kB". Without
 // writing back, prints "open-ms" alone.
-int openAndWrite(const QString& path, bool writeBack) {
+int measureOpening(const QString& path, bool writeBack) {
     const long baseline = statusKilobytes("VmRSS:");
     zimbrel::Register data;
     zimbrel::DataFile file(path);
@@ -77,9 +77,9 @@ constexpr int childCount = 100'000;
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && QByteArrayView(argv[1]) == "--open")
-        return openAndWrite(QString::fromLocal8Bit(argv[2]), true);
+        return measureOpening(QString::fromLocal8Bit(argv[2]), true);
     if (argc == 3 && QByteArrayView(argv[1]) == "--open-only")
-        return openAndWrite(QString::fromLocal8Bit(argv[2]), false);
+        return measureOpening(QString::fromLocal8Bit(argv[2]), false);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(u"Dados.xml"_s);

@@ -16,11 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 namespace {
 
-QByteArray shippedText() {
-    QFile file(QStringLiteral(ZIMBREL_SHIPPED_TEMPLATE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A home of its own, with two system data folders in XDG_DATA_DIRS.
 class LabelTemplateLoad : public testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "labels/RegisterRecordSource.h"
 #include "register/ChildRecord.h"
 
+#include <QFile>
 #include <QPainter>
 
 #include <cmath>
@@ -12,6 +13,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel::test {
+
+QByteArray shippedText() {
+    QFile file(QStringLiteral(ZIMBREL_SHIPPED_TEMPLATE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 Record child(const QString& name) {
     return {name,    u"7"_s,  u"IGREJA SECRETA"_s, u"30"_s,

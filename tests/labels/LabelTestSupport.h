@@ -14,6 +14,9 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace zimbrel::test {
 
+// The bytes of the label template the program ships, in its text form.
+QByteArray shippedText();
+
 // A child with the given name, age 7, church "IGREJA SECRETA" and the sizes
 // filled in.
 Record child(const QString& name);

@@ -16,11 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 namespace {
 
-QByteArray shippedText() {
-    QFile file(QStringLiteral(ZIMBREL_SHIPPED_TEMPLATE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray shippedBinary() {
     return TemplateBinaryWriter::fromText(QString::fromUtf8(shippedText()));
 }

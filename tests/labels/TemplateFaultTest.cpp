@@ -16,11 +16,6 @@ namespace {
 
 using Answer = TemplateFaultHandler::Answer;
 
-QByteArray shippedText() {
-    QFile file(QStringLiteral(ZIMBREL_SHIPPED_TEMPLATE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The shipped template with the first `from` replaced by `to`.
 QByteArray edited(QByteArray text, const QByteArray& from, const QByteArray& to) {
     const qsizetype at = text.indexOf(from);
