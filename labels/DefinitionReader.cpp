@@ -133,6 +133,22 @@ void DefinitionReader::noChildren(const TemplateObject& object) {
         misplaced(child, object);
 }
 
+template <typename Item>
+void DefinitionReader::readLeaves(const TemplateObject& object, QLatin1StringView className,
+                                  const PropertyTable<Item>& table, QList<Item>& items) {
+    for (const TemplateObject& child : object.children) {
+        if (!isClass(child, className)) {
+            misplaced(child, object);
+            continue;
+        }
+        Item item;
+        item.name = child.name;
+        apply(child, table, item);
+        noChildren(child);
+        items.append(item);
+    }
+}
+
 void DefinitionReader::read(const TemplateObject& report, LabelDefinition& definition) {
     m_references = referencesOf(report);
     definition.name = report.name;
@@ -190,49 +206,19 @@ void DefinitionReader::readPipeline(const TemplateObject& object, DataPipeline& 
     pipeline = DataPipeline{};
     pipeline.name = object.name;
     apply(object, pipelineProperties(), pipeline);
-    for (const TemplateObject& child : object.children) {
-        if (!isClass(child, "TppField"_L1)) {
-            misplaced(child, object);
-            continue;
-        }
-        PipelineField field;
-        field.name = child.name;
-        apply(child, fieldProperties(), field);
-        noChildren(child);
-        pipeline.fields.append(field);
-    }
+    readLeaves(object, "TppField"_L1, fieldProperties(), pipeline.fields);
 }
 
 void DefinitionReader::readLayers(const TemplateObject& object, LabelDefinition& definition) {
     definition.designLayersName = object.name;
     apply(object, PropertyTable<LabelDefinition>{}, definition);
-    for (const TemplateObject& child : object.children) {
-        if (!isClass(child, "TppDesignLayer"_L1)) {
-            misplaced(child, object);
-            continue;
-        }
-        DesignLayer layer;
-        layer.name = child.name;
-        apply(child, layerProperties(), layer);
-        noChildren(child);
-        definition.designLayers.append(layer);
-    }
+    readLeaves(object, "TppDesignLayer"_L1, layerProperties(), definition.designLayers);
 }
 
 void DefinitionReader::readParameters(const TemplateObject& object, LabelDefinition& definition) {
     definition.parameterListName = object.name;
     apply(object, PropertyTable<LabelDefinition>{}, definition);
-    for (const TemplateObject& child : object.children) {
-        if (!isClass(child, "TppParameter"_L1)) {
-            misplaced(child, object);
-            continue;
-        }
-        ReportParameter parameter;
-        parameter.name = child.name;
-        apply(child, parameterProperties(), parameter);
-        noChildren(child);
-        definition.parameters.append(parameter);
-    }
+    readLeaves(object, "TppParameter"_L1, parameterProperties(), definition.parameters);
 }
 
 } // namespace zimbrel

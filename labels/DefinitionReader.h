@@ -34,6 +34,11 @@ private:
     void readLayers(const TemplateObject& object, LabelDefinition& definition);
     void readParameters(const TemplateObject& object, LabelDefinition& definition);
     void noChildren(const TemplateObject& object);
+    // The children of `object`, each of the class named and without children
+    // of its own, read with `table` into `items`; any other child is misplaced.
+    template <typename Item>
+    void readLeaves(const TemplateObject& object, QLatin1StringView className,
+                    const PropertyTable<Item>& table, QList<Item>& items);
 
     TemplateFaultHandler& m_faults;
     BusyCursor& m_cursor;
