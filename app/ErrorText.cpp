@@ -1,6 +1,6 @@
 #include "ErrorText.h"
 
-#include "register/UserError.h"
+#include "core/UserError.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,5 @@
 #include "FieldDataLink.h"
 
-#include "DataSource.h"
 #include "ErrorBoxes.h"
 #include "register/Register.h"
 
@@ -9,13 +8,12 @@
 
 namespace zimbrel {
 
-FieldDataLink::FieldDataLink(DataSource& source, QString fieldName, QLineEdit* editor)
+FieldDataLink::FieldDataLink(Register& data, QString fieldName, QLineEdit* editor)
     : QObject(editor)
-    , m_source(source)
+    , m_data(data)
     , m_fieldName(std::move(fieldName))
     , m_editor(editor)
     , m_display([editor](const QString& text) { editor->setText(text); }) {
-    Register& data = source.dataSet();
     connect(&data, &Register::opened, this, &FieldDataLink::bind);
     connect(&data, &Register::closed, this, &FieldDataLink::showField);
     connect(&data, &Register::scrolled, this, &FieldDataLink::showField);
@@ -37,20 +35,20 @@ void FieldDataLink::setDisplay(std::function<void(const QString&)> display) {
 }
 
 void FieldDataLink::bind() {
-    m_field = m_source.dataSet().fieldIndex(m_fieldName);
+    m_field = m_data.fieldIndex(m_fieldName);
     if (m_field >= 0)
-        Q_EMIT fieldBound(m_source.dataSet().fields()[m_field].width);
+        Q_EMIT fieldBound(m_data.fields()[m_field].width);
     showField();
 }
 
 void FieldDataLink::showField() {
-    const Register& data = m_source.dataSet();
+    const Register& data = m_data;
     m_modified = false;
     m_display(data.isActive() && m_field >= 0 ? data.value(m_field) : QString());
 }
 
 void FieldDataLink::noteUserChange() {
-    if (m_source.dataSet().state() == DatasetState::Browsing)
+    if (m_data.state() == DatasetState::Browsing)
         startEditing();
     m_modified = true;
 }
@@ -61,7 +59,7 @@ void FieldDataLink::startEditing() {
     const QString text = m_editor->text();
     const int cursor = m_editor->cursorPosition();
     try {
-        m_source.edit();
+        m_data.edit();
     } catch (const std::exception& error) {
         showField();
         showStandardError(m_editor, error);
@@ -76,7 +74,7 @@ bool FieldDataLink::writeField() {
         return true;
     m_modified = false;
     try {
-        m_source.dataSet().setValue(m_field, m_editor->text());
+        m_data.setValue(m_field, m_editor->text());
     } catch (const std::exception& error) {
         m_modified = true;
         showStandardError(m_editor, error);

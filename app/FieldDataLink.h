@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace zimbrel {
 
-class DataSource;
+class Register;
 
 // Binds a line edit (a bound edit, or a bound combo box's edit part) to one
 // field of the register: it shows the field and follows the register, starts
@@ -20,7 +20,7 @@ class FieldDataLink : public QObject {
     Q_OBJECT
 
 public:
-    FieldDataLink(DataSource& source, QString fieldName, QLineEdit* editor);
+    FieldDataLink(Register& data, QString fieldName, QLineEdit* editor);
 
     // How the control shows a value; by default the edit's text is set.
     void setDisplay(std::function<void(const QString&)> display);
@@ -41,7 +41,7 @@ private:
     void startEditing();
     bool writeField();
 
-    DataSource& m_source;
+    Register& m_data;
     QString m_fieldName;
     QLineEdit* m_editor;
     std::function<void(const QString&)> m_display;

@@ -1,6 +1,6 @@
 #include "GridCellDelegate.h"
 
-#include "DBGrid.h"
+#include "RegisterGrid.h"
 #include "register/Register.h"
 
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 
 namespace zimbrel {
 
-GridCellDelegate::GridCellDelegate(DBGrid& grid)
+GridCellDelegate::GridCellDelegate(RegisterGrid& grid)
     : QStyledItemDelegate(&grid)
     , m_grid(grid) {}
 
@@ -27,7 +27,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
     m_grid.defaultDrawDataCell(*painter, option.rect, text,
                                palette.color(highlighted ? QPalette::Highlight : QPalette::Base),
-                               DBGrid::defaultTextLeft);
+                               RegisterGrid::defaultTextLeft);
     painter->setPen(palette.color(QPalette::Text));
     m_grid.drawColumnCell(
         *painter, {option.rect, index.column(), text, data.rowRecNo(index.row()), currentCell});

@@ -4,7 +4,7 @@
 
 namespace zimbrel {
 
-class DBGrid;
+class RegisterGrid;
 
 // Paints the grid's data cells (default drawing, then the grid's drawing
 // handler) and gives the in-place editor of a cell.
@@ -12,7 +12,7 @@ class GridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    explicit GridCellDelegate(DBGrid& grid);
+    explicit GridCellDelegate(RegisterGrid& grid);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -25,7 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DBGrid& m_grid;
+    RegisterGrid& m_grid;
 };
 
 } // namespace zimbrel

@@ -1,13 +1,13 @@
 #include "GridIndicator.h"
 
-#include "DBGrid.h"
+#include "RegisterGrid.h"
 
 #include <QPainter>
 #include <QPolygon>
 
 namespace zimbrel {
 
-GridIndicator::GridIndicator(DBGrid& grid)
+GridIndicator::GridIndicator(RegisterGrid& grid)
     : QHeaderView(Qt::Vertical, &grid)
     , m_grid(grid) {
     setFixedWidth(width);

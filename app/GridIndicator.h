@@ -4,7 +4,7 @@
 
 namespace zimbrel {
 
-class DBGrid;
+class RegisterGrid;
 
 // The grid's indicator column: marks the current record with an arrow, a
 // record being edited with an I-beam and one being inserted with a star.
@@ -14,14 +14,14 @@ class GridIndicator : public QHeaderView {
 public:
     static constexpr int width = 11;
 
-    explicit GridIndicator(DBGrid& grid);
+    explicit GridIndicator(RegisterGrid& grid);
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     QSize sizeHint() const override;
 
 private:
-    DBGrid& m_grid;
+    RegisterGrid& m_grid;
 };
 
 } // namespace zimbrel

@@ -2,12 +2,12 @@
 
 #include "ErrorBoxes.h"
 #include "Fonts.h"
+#include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "StyleManager.h"
 #include "ThemeRegistry.h"
 #include "WindowPlacement.h"
 #include "ZimbrelApplication.h"
-#include "uPrincipal.h"
 
 #include <QScreen>
 
@@ -19,29 +19,24 @@ namespace zimbrel {
 
 namespace {
 
-std::unique_ptr<TForm2> createMainWindow() {
-    try {
-        return std::make_unique<TForm2>();
-    } catch (...) {
-        Form2 = nullptr;
-        throw;
-    }
+std::unique_ptr<MainWindow> createMainWindow() {
+    return std::make_unique<MainWindow>();
 }
 
-void tearDown(TForm2& window) {
+void tearDown(MainWindow& window) {
     window.hide();
     window.closeRegister();
 }
 
 } // namespace
 
-int runZimbrel(int& argc, char** argv, const std::function<void(TForm2&)>& afterShow) {
+int runZimbrel(int& argc, char** argv, const std::function<void(MainWindow&)>& afterShow) {
     ZimbrelApplication application(argc, argv);
     ProgramIcon icon;
     ensureTahoma();
     trySetStyle(ThemeRegistry({u":/themes"_s}), u"Windows10 Blue"_s);
 
-    std::unique_ptr<TForm2> window;
+    std::unique_ptr<MainWindow> window;
     try {
         window = createMainWindow();
     } catch (const std::exception& error) {

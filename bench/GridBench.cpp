@@ -1,8 +1,8 @@
 // The main window over 100,000 children: paging the grid and posting an edit
 // must not touch every record.
 
-#include "app/DBGrid.h"
-#include "app/uPrincipal.h"
+#include "app/MainWindow.h"
+#include "app/RegisterGrid.h"
 #include "register/ChildRecord.h"
 #include "register/Register.h"
 
@@ -26,14 +26,14 @@ struct Window {
         data = form.findChild<zimbrel::Register*>(u"cdsZimbrel"_s);
         data->open(zimbrel::childFields(), records);
         form.findChild<QTabWidget*>(u"PageControl1"_s)->setCurrentIndex(1);
-        grid = form.findChild<zimbrel::DBGrid*>(u"DBGrid1"_s);
+        grid = form.findChild<zimbrel::RegisterGrid*>(u"DBGrid1"_s);
         form.show();
         QApplication::processEvents();
     }
 
-    zimbrel::TForm2 form;
+    zimbrel::MainWindow form;
     zimbrel::Register* data = nullptr;
-    zimbrel::DBGrid* grid = nullptr;
+    zimbrel::RegisterGrid* grid = nullptr;
 };
 
 void PageDownAndPaint(benchmark::State& state) {

@@ -4,11 +4,11 @@
 // of each run is reported (VmHWM, reset before each run) so that runs of 100
 // and 1,000 pages show whether it grows with the page count.
 
-#include "labels/BuiltInDefinition.h"
-#include "labels/LayoutEngine.h"
-#include "labels/PageRenderer.h"
-#include "labels/RegisterRecordSource.h"
-#include "labels/ReportFont.h"
+#include "labels/definition/BuiltInDefinition.h"
+#include "labels/layout/LayoutEngine.h"
+#include "labels/layout/RegisterRecordSource.h"
+#include "labels/layout/ReportFont.h"
+#include "labels/render/PageRenderer.h"
 #include "register/ChildRecord.h"
 #include "register/Register.h"
 

@@ -2,7 +2,7 @@
 // read and its tree mapped onto a label definition), text and binary; and
 // the readers alone on the same bytes, from memory.
 
-#include "labels/LabelTemplate.h"
+#include "labels/load/LabelTemplate.h"
 #include "labels/template/TemplateBinaryWriter.h"
 #include "labels/template/TemplateFile.h"
 

@@ -1,8 +1,8 @@
 // The label template's tree mapped onto a label definition: any tree the
 // readers accept, every fault answered in turn with the three answers.
 
-#include "labels/BusyCursor.h"
-#include "labels/DefinitionReader.h"
+#include "labels/load/BusyCursor.h"
+#include "labels/load/DefinitionReader.h"
 #include "labels/template/TemplateError.h"
 #include "labels/template/TemplateFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "ChildRecord.h"
 #include "DatabaseError.h"
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QtEndian>
 

@@ -1,13 +1,13 @@
 #include "DataFile.h"
 
-#include "AtomicWrite.h"
 #include "BinaryPacket.h"
 #include "ChildRecord.h"
 #include "DataPacket.h"
 #include "DatabaseError.h"
-#include "FieldText.h"
 #include "Register.h"
 #include "XmlPacket.h"
+#include "core/AtomicWrite.h"
+#include "core/FieldText.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "Register.h"
 
 #include "DatabaseError.h"
-#include "FieldText.h"
+#include "core/FieldText.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "XmlPacket.h"
 
 #include "DatabaseError.h"
-#include "Utf8.h"
-#include "Windows1252.h"
+#include "core/Utf8.h"
+#include "core/Windows1252.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "TemplateCollectionItem.h"
 #include "TemplateError.h"
 #include "TemplateStreamCodes.h"
-#include "register/Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QtEndian>
 

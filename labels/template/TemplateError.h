@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/UserError.h"
+#include "core/UserError.h"
 
 namespace zimbrel {
 

@@ -4,7 +4,7 @@
 #include "TemplateError.h"
 #include "TemplateStreamCodes.h"
 #include "TemplateTextReader.h"
-#include "register/Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,10 @@
+#include "app/MainWindow.h"
+
 #include "ModalBox.h"
-#include "app/DBGrid.h"
-#include "app/DBNavigator.h"
-#include "app/uPrincipal.h"
+#include "app/RecordNavigator.h"
+#include "app/RegisterGrid.h"
+#include "core/DataFolder.h"
 #include "register/ChildRecord.h"
-#include "register/DataFolder.h"
 #include "register/Register.h"
 
 #include <QComboBox>
@@ -23,10 +24,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 namespace {
 
-class MainWindow : public testing::Test {
+class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_form = std::make_unique<TForm2>();
+        m_form = std::make_unique<zimbrel::MainWindow>();
         m_form->show();
         m_form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -77,17 +78,18 @@ protected:
 
     QString navigatorState() const {
         QString enabled;
-        auto* navigator = child<DBNavigator>(u"DBNavigator1"_s);
+        auto* navigator = child<RecordNavigator>(u"DBNavigator1"_s);
         for (NavigatorButton button : allNavigatorButtons)
             enabled += navigator->button(button)->isEnabled() ? u'1' : u'0';
         return enabled;
     }
 
     void clickNavigator(NavigatorButton button) {
-        QTest::mouseClick(child<DBNavigator>(u"DBNavigator1"_s)->button(button), Qt::LeftButton);
+        QTest::mouseClick(child<RecordNavigator>(u"DBNavigator1"_s)->button(button),
+                          Qt::LeftButton);
     }
 
-    std::unique_ptr<TForm2> m_form;
+    std::unique_ptr<zimbrel::MainWindow> m_form;
 };
 
 struct EnterCase {
@@ -104,7 +106,7 @@ const EnterCase enterCases[] = {
     {"Listagem", 1, {u"tabs"_s, u"DBGrid1"_s, u"txtBuscar"_s, u"tabs"_s}},
 };
 
-class EnterKey : public MainWindow, public testing::WithParamInterface<EnterCase> {};
+class EnterKey : public MainWindowTest, public testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterKey, MovesTheFocusAroundThePageNeverIntoTheNavigator) {
     openWithNames({u"ANA"_s});
@@ -139,7 +141,7 @@ const TypingCase typingCases[] = {
     {"SearchUpperCase", u"txtBuscar", u"maria"_s, u"MARIA"_s},
 };
 
-class Typing : public MainWindow, public testing::WithParamInterface<TypingCase> {};
+class Typing : public MainWindowTest, public testing::WithParamInterface<TypingCase> {};
 
 TEST_P(Typing, LettersAndLengthsFollowTheInput) {
     openWithNames({u"ANA"_s});
@@ -160,7 +162,7 @@ TEST_P(Typing, LettersAndLengthsFollowTheInput) {
 INSTANTIATE_TEST_SUITE_P(Inputs, Typing, testing::ValuesIn(typingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindow, NavigatorFollowsASessionOfInsertsPostsCancelsAndDeletes) {
+TEST_F(MainWindowTest, NavigatorFollowsASessionOfInsertsPostsCancelsAndDeletes) {
     openWithNames({});
     EXPECT_EQ(navigatorState(), u"0000101000"_s) << "empty";
 
@@ -198,7 +200,7 @@ TEST_F(MainWindow, NavigatorFollowsASessionOfInsertsPostsCancelsAndDeletes) {
     EXPECT_TRUE(static_cast<QLineEdit*>(child(u"DBEdit1"_s))->text().isEmpty());
 }
 
-TEST_F(MainWindow, EscRestoresTheStoredValueAndSelectsIt) {
+TEST_F(MainWindowTest, EscRestoresTheStoredValueAndSelectsIt) {
     openWithNames({u"ANA"_s});
     auto* name = static_cast<QLineEdit*>(child(u"DBEdit1"_s));
     name->setFocus();
@@ -210,7 +212,7 @@ TEST_F(MainWindow, EscRestoresTheStoredValueAndSelectsIt) {
     EXPECT_EQ(name->selectedText(), u"ANA"_s);
 }
 
-TEST_F(MainWindow, LeavingAnInputWritesItsTextIntoTheField) {
+TEST_F(MainWindowTest, LeavingAnInputWritesItsTextIntoTheField) {
     openWithNames({u"ANA"_s});
     child(u"DBEdit2"_s)->setFocus();
     type(u"7"_s);
@@ -219,7 +221,7 @@ TEST_F(MainWindow, LeavingAnInputWritesItsTextIntoTheField) {
     EXPECT_EQ(data().state(), DatasetState::Editing) << "the record is saved only by posting";
 }
 
-TEST_F(MainWindow, PickingFromTheListStartsEditing) {
+TEST_F(MainWindowTest, PickingFromTheListStartsEditing) {
     openWithNames({u"ANA"_s});
     auto* sex = static_cast<QComboBox*>(child(u"DBComboBox2"_s));
     sex->setFocus();
@@ -229,7 +231,7 @@ TEST_F(MainWindow, PickingFromTheListStartsEditing) {
     EXPECT_EQ(data().record(0)[7], u"Feminino"_s);
 }
 
-TEST_F(MainWindow, SearchButtonFindsTheFirstNameThatBeginsWithTheText) {
+TEST_F(MainWindowTest, SearchButtonFindsTheFirstNameThatBeginsWithTheText) {
     openWithNames({u"ANA"_s, u"ANA MARIA"_s, u"MARIANA"_s});
     pages().setCurrentIndex(1);
     child(u"txtBuscar"_s)->setFocus();
@@ -239,7 +241,7 @@ TEST_F(MainWindow, SearchButtonFindsTheFirstNameThatBeginsWithTheText) {
     EXPECT_EQ(static_cast<QLineEdit*>(child(u"DBEdit1"_s))->text(), u"ANA MARIA"_s);
 }
 
-TEST_F(MainWindow, ErrorOfAHandlerIsShownInTheStandardBoxAndTheWindowGoesOn) {
+TEST_F(MainWindowTest, ErrorOfAHandlerIsShownInTheStandardBoxAndTheWindowGoesOn) {
     data().close();
     pages().setCurrentIndex(1);
     const auto seen = answerNextBox([](QMessageBox& box) { box.accept(); });
@@ -248,7 +250,7 @@ TEST_F(MainWindow, ErrorOfAHandlerIsShownInTheStandardBoxAndTheWindowGoesOn) {
     EXPECT_TRUE(m_form->isVisible());
 }
 
-TEST_F(MainWindow, PrintButtonReadsTheTemplateAndSaysWhenItIsDamaged) {
+TEST_F(MainWindowTest, PrintButtonReadsTheTemplateAndSaysWhenItIsDamaged) {
     const QString path = dataFolder() + u"/ETQ01.rtm"_s;
     QDir().mkpath(dataFolder());
     QFile file(path);
@@ -263,7 +265,7 @@ TEST_F(MainWindow, PrintButtonReadsTheTemplateAndSaysWhenItIsDamaged) {
     EXPECT_EQ(seen->text, u"Formato de matriz inválido."_s);
 }
 
-TEST_F(MainWindow, CtrlTabChangesPagesAndFocus) {
+TEST_F(MainWindowTest, CtrlTabChangesPagesAndFocus) {
     child(u"DBEdit3"_s)->setFocus();
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(pages().currentIndex(), 1);
@@ -280,12 +282,12 @@ TEST_F(MainWindow, CtrlTabChangesPagesAndFocus) {
     EXPECT_EQ(focusName(), u"tabs"_s) << "from the tab strip the focus stays";
 }
 
-class Grid : public MainWindow {
+class Grid : public MainWindowTest {
 protected:
     void SetUp() override {
-        MainWindow::SetUp();
+        MainWindowTest::SetUp();
         pages().setCurrentIndex(1);
-        grid = child<DBGrid>(u"DBGrid1"_s);
+        grid = child<RegisterGrid>(u"DBGrid1"_s);
     }
 
     // The colour in the middle of a cell, as the grid paints it.
@@ -295,7 +297,7 @@ protected:
         return image.pixelColor(cell.right() - 3, cell.center().y());
     }
 
-    DBGrid* grid = nullptr;
+    RegisterGrid* grid = nullptr;
 };
 
 const QColor white(255, 255, 255);
@@ -434,7 +436,7 @@ const PlaceCase placeCases[] = {
     {"DBNavigator1", {8, 423, 720, 55}},
 };
 
-class Placement : public MainWindow, public testing::WithParamInterface<PlaceCase> {};
+class Placement : public MainWindowTest, public testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(Placement, ControlsStandWhereTheWindowDefinitionPutsThem) {
     EXPECT_EQ(child(QString::fromLatin1(GetParam().name))->geometry(), GetParam().geometry);
@@ -443,7 +445,7 @@ TEST_P(Placement, ControlsStandWhereTheWindowDefinitionPutsThem) {
 INSTANTIATE_TEST_SUITE_P(Controls, Placement, testing::ValuesIn(placeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindow, CaptionSizeAndFrame) {
+TEST_F(MainWindowTest, CaptionSizeAndFrame) {
     EXPECT_EQ(m_form->windowTitle(), u"Cadastro de Zimbrel - Vantoro Revizerodi"_s);
     EXPECT_EQ(m_form->size(), QSize(752, 486));
     const Qt::WindowFlags flags = m_form->windowFlags();
@@ -460,7 +462,7 @@ TEST_F(MainWindow, CaptionSizeAndFrame) {
     EXPECT_EQ(child(u"DBNavigator1"_s)->geometry(), QRect(8, 423, 720, 55));
 }
 
-TEST_F(MainWindow, ComboBoxesOfferTheirEntriesInOrder) {
+TEST_F(MainWindowTest, ComboBoxesOfferTheirEntriesInOrder) {
     auto* schoolYear = child<QComboBox>(u"DBComboBox1"_s);
     QStringList entries;
     for (int i = 0; i < schoolYear->count(); ++i)
@@ -474,12 +476,12 @@ TEST_F(MainWindow, ComboBoxesOfferTheirEntriesInOrder) {
     EXPECT_EQ(sex->itemText(1), u"Feminino"_s);
 }
 
-TEST_F(MainWindow, NavigatorHintsAndNoFocus) {
+TEST_F(MainWindowTest, NavigatorHintsAndNoFocus) {
     const char16_t* hints[] = {u"Primeiro Registro", u"Registro Anterior", u"Próximo Registro",
                                u"Último Registro",   u"Incluir Registro",  u"Excluir Registro",
                                u"Editar Registro",   u"Gravar Registro",   u"Cancela Editar",
                                u"Atualiza Dados"};
-    auto* navigator = child<DBNavigator>(u"DBNavigator1"_s);
+    auto* navigator = child<RecordNavigator>(u"DBNavigator1"_s);
     for (NavigatorButton button : allNavigatorButtons) {
         QToolButton* tool = navigator->button(button);
         EXPECT_EQ(tool->toolTip(), QString::fromUtf16(hints[int(button)]));
@@ -497,18 +499,18 @@ namespace {
 TEST(Session, PostedChildrenAreThereAtTheNextStartAndUnpostedAreNot) {
     QFile::remove(dataFilePath());
     {
-        TForm2 form;
+        zimbrel::MainWindow form;
         form.show();
         auto* name = form.findChild<QLineEdit*>(u"DBEdit1"_s);
         name->setFocus();
         QTest::keyClicks(name, u"bia"_s);
-        auto* navigator = form.findChild<DBNavigator*>(u"DBNavigator1"_s);
+        auto* navigator = form.findChild<RecordNavigator*>(u"DBNavigator1"_s);
         QTest::mouseClick(navigator->button(NavigatorButton::Post), Qt::LeftButton);
         QTest::mouseClick(navigator->button(NavigatorButton::Insert), Qt::LeftButton);
         QTest::keyClicks(name, u"caio"_s);
         form.closeRegister();
     }
-    TForm2 again;
+    zimbrel::MainWindow again;
     const auto* data = again.findChild<Register*>(u"cdsZimbrel"_s);
     ASSERT_EQ(data->recordCount(), 1);
     EXPECT_EQ(data->record(0)[0], u"BIA"_s);

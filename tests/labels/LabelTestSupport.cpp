@@ -1,8 +1,8 @@
 #include "LabelTestSupport.h"
 
-#include "labels/LayoutEngine.h"
-#include "labels/PageRenderer.h"
-#include "labels/RegisterRecordSource.h"
+#include "labels/layout/LayoutEngine.h"
+#include "labels/layout/RegisterRecordSource.h"
+#include "labels/render/PageRenderer.h"
 #include "register/ChildRecord.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "labels/LabelDefinition.h"
-#include "labels/Page.h"
+#include "labels/definition/LabelDefinition.h"
+#include "labels/layout/Page.h"
 #include "register/Register.h"
 
 #include <QImage>

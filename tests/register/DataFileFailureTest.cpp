@@ -1,10 +1,10 @@
-#include "TemporaryHome.h"
+#include "core/DataFolder.h"
 #include "register/ChildRecord.h"
 #include "register/DataFile.h"
-#include "register/DataFolder.h"
 #include "register/DatabaseError.h"
 #include "register/Register.h"
 #include "register/XmlPacket.h"
+#include "tests/core/TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "register/DataFile.h"
 
 #include "RegisterScript.h"
-#include "TemporaryHome.h"
+#include "core/DataFolder.h"
 #include "register/BinaryPacket.h"
 #include "register/ChildRecord.h"
-#include "register/DataFolder.h"
 #include "register/DatabaseError.h"
 #include "register/XmlPacket.h"
+#include "tests/core/TemporaryHome.h"
 
 #include <QDateTime>
 #include <QDir>

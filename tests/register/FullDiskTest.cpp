@@ -1,13 +1,13 @@
 // Runs with FullDiskShim preloaded (see CMakeLists.txt): the data folder's
 // disk fills up while the data file is written.
 
-#include "TemporaryHome.h"
+#include "core/DataFolder.h"
 #include "register/ChildRecord.h"
 #include "register/DataFile.h"
-#include "register/DataFolder.h"
 #include "register/DatabaseError.h"
 #include "register/Register.h"
 #include "register/XmlPacket.h"
+#include "tests/core/TemporaryHome.h"
 
 #include <QDir>
 #include <QFileInfo>

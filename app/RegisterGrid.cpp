@@ -1,0 +1,315 @@
+#include "RegisterGrid.h"
+
+#include "ConfirmDelete.h"
+#include "ErrorBoxes.h"
+#include "GridCellDelegate.h"
+#include "GridIndicator.h"
+#include "RegisterTableModel.h"
+#include "register/VisibleRows.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+RegisterGrid::RegisterGrid(Register& data, QWidget* parent)
+    : QTableView(parent)
+    , m_data(data)
+    , m_model(new RegisterTableModel(data, this)) {
+    setModel(m_model);
+    setItemDelegate(new GridCellDelegate(*this));
+    setVerticalHeader(new GridIndicator(*this));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &RegisterGrid::rememberTopRow);
+    connect(&data, &Register::opened, this, [this] {
+        applyGeometry();
+        showCurrent(ResyncMode::KeepRow);
+    });
+    connect(&data, &Register::recordsReread, this, &RegisterGrid::showCurrent);
+    connect(&data, &Register::scrolled, this, [this] { showCurrent(ResyncMode::KeepRow); });
+    connect(&data, &Register::handOverRequested, this, &RegisterGrid::handOver);
+    if (data.isActive())
+        applyGeometry();
+}
+
+RegisterGrid::~RegisterGrid() = default;
+
+Register& RegisterGrid::dataSet() const {
+    return m_data;
+}
+
+bool RegisterGrid::hasFocusWithin() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void RegisterGrid::drawColumnCell(QPainter& painter, const GridCell& cell) const {
+    if (m_onDrawColumnCell)
+        m_onDrawColumnCell(painter, cell);
+}
+
+void RegisterGrid::defaultDrawDataCell(QPainter& painter, const QRect& rect, const QString& text,
+                                       const QColor& fill, int textLeft) const {
+    painter.fillRect(rect, fill);
+    painter.save();
+    painter.setClipRect(rect);
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(rect.left() + textLeft, rect.top() + textTop + metrics.ascent(), text);
+    painter.restore();
+}
+
+// Column widths and row heights follow from the fonts: a column holds its
+// field's width in "0" digits plus 4 pixels, but no less than its title; a
+// row is as high as "Wg" plus 3 and the row line.
+void RegisterGrid::applyGeometry() {
+    const QFontMetrics cell(font());
+    const QFontMetrics title(horizontalHeader()->font());
+    const auto& fields = dataSet().fields();
+    for (int column = 0; column < fields.size(); ++column) {
+        const int byDigits = cell.horizontalAdvance(u'0') * fields[column].width + 4;
+        const int byTitle = title.horizontalAdvance(fields[column].name) + 4;
+        setColumnWidth(column, std::max(byDigits, byTitle));
+    }
+    // Setting the row height walks every row: it is set when the font
+    // changes, before the register fills the grid, and only if it differs.
+    const int rowHeight = cell.height() + 3 + 1;
+    if (verticalHeader()->defaultSectionSize() != rowHeight)
+        verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setFixedHeight(title.height() + 4);
+}
+
+void RegisterGrid::rememberTopRow() {
+    m_topRowBeforeReset = verticalScrollBar()->value();
+}
+
+int RegisterGrid::visibleRows() const {
+    return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+}
+
+void RegisterGrid::showCurrent(ResyncMode mode) {
+    const Register& data = dataSet();
+    const int row = data.currentRow();
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_syncing = true;
+    updateGeometries();
+    m_column = std::clamp(m_column, 0, std::max(0, m_model->columnCount() - 1));
+    setCurrentIndex(m_model->index(row, m_column));
+    if (mode == ResyncMode::CentreCurrent)
+        verticalScrollBar()->setValue(centredTopRow(row, m_model->rowCount(), visibleRows()));
+    else
+        verticalScrollBar()->setValue(m_topRowBeforeReset);
+    scrollTo(m_model->index(row, m_column), QAbstractItemView::EnsureVisible);
+    m_topRowBeforeReset = verticalScrollBar()->value();
+    viewport()->update();
+    verticalHeader()->viewport()->update();
+    m_syncing = false;
+}
+
+void RegisterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (m_syncing || !current.isValid())
+        return;
+    m_column = current.column();
+    if (current.row() != dataSet().currentRow())
+        reportErrors(this, [&] { moveToRow(current.row()); });
+    viewport()->update();
+}
+
+// Makes the record shown on a row current. A new record on the way is
+// posted or dropped first, which may shift the rows below it.
+void RegisterGrid::moveToRow(int row) {
+    Register& data = dataSet();
+    const bool inserting = data.state() == DatasetState::Inserting;
+    const int newRow = data.currentRow();
+    if (inserting && row == newRow)
+        return;
+    int target = inserting && row > newRow ? row - 1 : row;
+    const int countBefore = data.recordCount();
+    data.completePendingEdit();
+    if (data.recordCount() > countBefore && target >= newRow)
+        ++target;
+    data.moveBy(target - data.currentRow());
+}
+
+void RegisterGrid::moveDown() {
+    Register& data = dataSet();
+    if (data.state() == DatasetState::Inserting && !data.isModified()) {
+        if (data.currentRow() < data.rowCount() - 1)
+            data.cancel();
+        return;
+    }
+    data.completePendingEdit();
+    if (data.isEmpty() || data.recNo() == data.recordCount())
+        data.append();
+    else
+        data.next();
+}
+
+void RegisterGrid::tabToCell(bool forward) {
+    Register& data = dataSet();
+    closeOpenEditor();
+    const int lastColumn = m_model->columnCount() - 1;
+    if (forward && m_column < lastColumn) {
+        setCurrentIndex(m_model->index(data.currentRow(), m_column + 1));
+        return;
+    }
+    if (!forward && m_column > 0) {
+        setCurrentIndex(m_model->index(data.currentRow(), m_column - 1));
+        return;
+    }
+    if (forward) {
+        m_column = 0;
+        const bool lastRow = data.currentRow() >= data.rowCount() - 1;
+        lastRow ? data.append() : data.next();
+    } else {
+        m_column = lastColumn;
+        data.prior();
+    }
+    showCurrent(ResyncMode::KeepRow);
+}
+
+bool RegisterGrid::focusNextPrevChild(bool next) {
+    if (!hasFocusWithin())
+        return QTableView::focusNextPrevChild(next);
+    const bool atFirstCell = dataSet().currentRow() <= 0 && m_column == 0;
+    if (!next && atFirstCell)
+        return QWidget::focusNextPrevChild(next);
+    reportErrors(this, [&] { tabToCell(next); });
+    return true;
+}
+
+bool RegisterGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!index.isValid() || (trigger != AllEditTriggers && !(editTriggers() & trigger)))
+        return QTableView::edit(index, trigger, event);
+    const int column = index.column();
+    try {
+        m_data.edit();
+    } catch (const std::exception& error) {
+        showStandardError(this, error);
+        return false;
+    }
+    // Starting an edit on an empty register inserts a row, so the cell is
+    // found anew.
+    return QTableView::edit(m_model->index(dataSet().currentRow(), column), trigger, event);
+}
+
+void RegisterGrid::keyPressEvent(QKeyEvent* event) {
+    Register& data = dataSet();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const auto handled = [&](auto&& operation) {
+        reportErrors(this, operation);
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Down:
+        return handled([&] { moveDown(); });
+    case Qt::Key_Up:
+        return handled([&] { data.prior(); });
+    case Qt::Key_PageDown:
+        return handled([&] { data.moveBy(visibleRows()); });
+    case Qt::Key_PageUp:
+        return handled([&] { data.moveBy(-visibleRows()); });
+    case Qt::Key_Home:
+        if (ctrl)
+            return handled([&] { data.first(); });
+        break;
+    case Qt::Key_End:
+        if (ctrl)
+            return handled([&] { data.last(); });
+        break;
+    case Qt::Key_Insert:
+        if (event->modifiers() == Qt::NoModifier)
+            return handled([&] { data.insert(); });
+        break;
+    case Qt::Key_Delete:
+        if (ctrl)
+            return handled([&] {
+                if (confirmDelete(window()))
+                    data.deleteRecord();
+            });
+        break;
+    case Qt::Key_Escape:
+        return handled([&] { data.cancel(); });
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool RegisterGrid::editorKeyPressed(QLineEdit& editor, const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        focusNextPrevChild(event.key() == Qt::Key_Tab);
+        return true;
+    case Qt::Key_Escape: {
+        // Esc takes back the cell's change; with none, the record's edit.
+        const bool changed = editor.isModified();
+        closeEditor(&editor, QAbstractItemDelegate::RevertModelCache);
+        setFocus();
+        if (!changed)
+            reportErrors(this, [&] { dataSet().cancel(); });
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        closeOpenEditor();
+        setFocus();
+        keyPressEvent(const_cast<QKeyEvent*>(&event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RegisterGrid::closeOpenEditor() {
+    if (auto* editor = indexWidget(currentIndex()); editor && state() == EditingState) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        setFocus();
+    }
+}
+
+void RegisterGrid::handOver() {
+    if (state() != EditingState)
+        return;
+    if (auto* editor = indexWidget(currentIndex()))
+        commitData(editor);
+}
+
+// Leaving the grid drops a new record that was never changed.
+void RegisterGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyGeometry();
+}
+
+void RegisterGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+    const Register& data = dataSet();
+    if (hasFocusWithin() || event->reason() == Qt::PopupFocusReason ||
+        event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (data.state() == DatasetState::Inserting && !data.isModified())
+        reportErrors(this, [&] { dataSet().cancel(); });
+}
+
+} // namespace zimbrel

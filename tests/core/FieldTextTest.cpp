@@ -1,0 +1,39 @@
+#include "core/FieldText.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+namespace {
+
+struct FieldTextCase {
+    const char* name;
+    QString value;
+    int width;
+    QString stored;
+};
+
+const FieldTextCase fieldTextCases[] = {
+    {"ShortKept", u"1º Ano"_s, 10, u"1º Ano"_s},
+    {"ExactWidthKept", u"Escolinha!"_s, 10, u"Escolinha!"_s},
+    {"LongCut", u"Pré Escola e mais"_s, 10, u"Pré Escola"_s},
+    {"SpacesKept", u" AB "_s, 4, u" AB "_s},
+    {"DecomposedAccentIsOneCharacter", u"Pre\u0301 Escola"_s, 10, u"Pré Escola"_s},
+    {"FirstCombiningMarkComposes", u"e\u0300"_s, 1, u"\u00E8"_s},
+    {"LastCharacterBeforeMarksKept", u"\u02FF\u02FF"_s, 1, u"\u02FF"_s},
+    {"SurrogatePairNotSplit", u"A\U0001F600B"_s, 2, u"A\U0001F600"_s},
+    {"ZeroWidth", u"AB"_s, 0, u""_s},
+};
+
+class FieldText : public testing::TestWithParam<FieldTextCase> {};
+
+TEST_P(FieldText, IsComposedAndCutToWidthInCharacters) {
+    EXPECT_EQ(fieldText(GetParam().value, GetParam().width), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FieldText, testing::ValuesIn(fieldTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zimbrel

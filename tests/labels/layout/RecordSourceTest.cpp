@@ -1,0 +1,185 @@
+#include "labels/definition/BuiltInDefinition.h"
+#include "labels/layout/LayoutEngine.h"
+#include "labels/layout/RegisterRecordSource.h"
+#include "register/DatabaseError.h"
+#include "tests/labels/LabelTestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel::test {
+namespace {
+
+// The names on the pages, in drawing order: the texts in the name's box.
+QStringList namesOn(const QList<Page>& pages) {
+    QStringList names;
+    for (const Page& page : pages) {
+        for (const PlacedText& text : singleLineTexts(page)) {
+            if (text.box.width == 73290)
+                names.append(text.text);
+        }
+    }
+    return names;
+}
+
+QStringList numberedNames(int count) {
+    QStringList names;
+    for (const Record& record : numberedChildren(count))
+        names.append(record[0]);
+    return names;
+}
+
+struct WhereCase {
+    const char* name;
+    std::function<void(Register&)> select;
+};
+
+const WhereCase whereCases[] = {
+    {"AtFirst",
+     [](Register&) {
+     }},
+    {"AtSomeRecord",
+     [](Register& data) {
+         data.moveBy(6);
+     }},
+    {"AtLast",
+     [](Register& data) {
+         data.last();
+     }},
+    {"PastTheEnd",
+     [](Register& data) {
+         data.last();
+         data.next();
+     }},
+    {"AfterASearch",
+     [](Register& data) {
+         data.locate(u"nome", u"CRIANÇA 12"_s);
+     }},
+};
+
+class WalkOrder : public testing::TestWithParam<WhereCase> {};
+
+TEST_P(WalkOrder, StartsAtTheFirstRecordAndGivesTheCurrentOneBackAfterEveryPage) {
+    Register data;
+    openWith(data, numberedChildren(25));
+    GetParam().select(data);
+    const int row = data.currentRow();
+    const bool atStart = data.atStart();
+    const bool atEnd = data.atEnd();
+
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline);
+    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    QList<Page> pages;
+    while (auto page = engine.nextPage()) {
+        pages.append(*page);
+        EXPECT_EQ(data.currentRow(), row);
+        EXPECT_EQ(data.atStart(), atStart);
+        EXPECT_EQ(data.atEnd(), atEnd);
+    }
+    EXPECT_EQ(pages.size(), 3);
+    EXPECT_EQ(namesOn(pages), numberedNames(25));
+    EXPECT_EQ(data.currentRow(), row);
+    EXPECT_EQ(data.state(), DatasetState::Browsing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Register, WalkOrder, testing::ValuesIn(whereCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct PendingCase {
+    const char* name;
+    QString script; // what the user left pending on the third record
+    QStringList labels;
+    bool changed;
+    int rowAfter;
+};
+
+const PendingCase pendingCases[] = {
+    {"ChangedEditIsPosted",
+     u"edit nome=MUDADO"_s,
+     {u"CRIANÇA 0"_s, u"CRIANÇA 1"_s, u"MUDADO"_s, u"CRIANÇA 3"_s},
+     true,
+     2},
+    {"UntouchedEditIsCancelled", u"edit"_s, numberedNames(4), false, 2},
+    {"FilledInsertIsPosted",
+     u"insert nome=NOVA"_s,
+     {u"CRIANÇA 0"_s, u"CRIANÇA 1"_s, u"NOVA"_s, u"CRIANÇA 2"_s, u"CRIANÇA 3"_s},
+     true,
+     2},
+    {"EmptyInsertIsCancelled", u"insert"_s, numberedNames(4), false, 2},
+};
+
+class PendingEdit : public testing::TestWithParam<PendingCase> {};
+
+TEST_P(PendingEdit, IsCompletedBeforeTheWalkLeavesTheRecord) {
+    Register data;
+    openWith(data, numberedChildren(4));
+    data.moveBy(2);
+    const PendingCase& row = GetParam();
+    for (const QString& step : row.script.split(u' ')) {
+        if (step == u"edit"_s)
+            data.edit();
+        else if (step == u"insert"_s)
+            data.insert();
+        else
+            data.setValue(0, step.section(u'=', 1));
+    }
+    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    EXPECT_EQ(namesOn(pages), row.labels);
+    EXPECT_EQ(data.state(), DatasetState::Browsing);
+    EXPECT_EQ(data.isChanged(), row.changed);
+    EXPECT_EQ(data.currentRow(), row.rowAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Register, PendingEdit, testing::ValuesIn(pendingCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
+    Register data;
+    const auto open = [&data] {
+        openWith(data, numberedChildren(3));
+    };
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline, open);
+    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    const auto page = engine.nextPage();
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(namesOn({*page}), numberedNames(3));
+    EXPECT_TRUE(data.isActive());
+    EXPECT_EQ(data.currentRow(), 0);
+}
+
+TEST(RecordSource, ClosedRegisterWithNoWayToOpenItFailsAsTheRegisterDoes) {
+    Register data;
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline);
+    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    try {
+        engine.nextPage();
+        FAIL() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.message(), u"Cannot perform this operation on a closed dataset"_s);
+    }
+}
+
+TEST(RecordSource, EmptyRegisterGivesNoPage) {
+    Register data;
+    openWith(data, {});
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline);
+    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    EXPECT_FALSE(engine.nextPage().has_value());
+    EXPECT_TRUE(engine.isFinished());
+    EXPECT_EQ(data.state(), DatasetState::Browsing);
+}
+
+TEST(RecordSource, CloseDataSourceClosesTheRegisterAfterTheRun) {
+    LabelDefinition definition = builtInDefinition();
+    definition.dataPipeline.closeDataSource = true;
+    Register data;
+    openWith(data, numberedChildren(12));
+    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_FALSE(data.isActive());
+}
+
+} // namespace
+} // namespace zimbrel::test
