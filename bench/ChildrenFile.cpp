@@ -16,12 +16,16 @@ QString pick(const QStringList& values, int i) {
 
 } // namespace
 
+QString childName(int index) {
+    static const QStringList first{u"ANA"_s,   u"JOÃO"_s,    u"MARIA"_s,   u"PEDRO"_s,
+                                   u"LUCAS"_s, u"JÚLIA"_s,   u"CAUÃ"_s,    u"BEATRIZ"_s,
+                                   u"JOSÉ"_s,  u"LETÍCIA"_s, u"GABRIEL"_s, u"CONCEIÇÃO"_s};
+    static const QStringList last{u"DA SILVA SANTOS"_s,  u"DE SOUZA LIMA"_s,    u"DA CONCEIÇÃO"_s,
+                                  u"OLIVEIRA PEREIRA"_s, u"GONÇALVES ARAÚJO"_s, u"RIBEIRO"_s};
+    return u"%1 %2 %3"_s.arg(pick(first, index), pick(last, index / 12)).arg(index);
+}
+
 QByteArray childrenFile(int childCount) {
-    const QStringList first{u"ANA"_s,   u"JOÃO"_s,    u"MARIA"_s,   u"PEDRO"_s,
-                            u"LUCAS"_s, u"JÚLIA"_s,   u"CAUÃ"_s,    u"BEATRIZ"_s,
-                            u"JOSÉ"_s,  u"LETÍCIA"_s, u"GABRIEL"_s, u"CONCEIÇÃO"_s};
-    const QStringList last{u"DA SILVA SANTOS"_s,  u"DE SOUZA LIMA"_s,    u"DA CONCEIÇÃO"_s,
-                           u"OLIVEIRA PEREIRA"_s, u"GONÇALVES ARAÚJO"_s, u"RIBEIRO"_s};
     const QStringList churches{u"IGREJA BATISTA CENTRAL"_s, u"COMUNIDADE SÃO JOSÉ"_s,
                                u"PARÓQUIA NOSSA SENHORA APARECIDA"_s, u"ASSEMBLEIA DE DEUS"_s};
     const QStringList years{u"Escolinha"_s, u"Pré Escola"_s, u"1º Ano"_s, u"2º Ano"_s,
@@ -31,8 +35,7 @@ QByteArray childrenFile(int childCount) {
     for (const zimbrel::FieldDef& field : zimbrel::childFields())
         packet.fields.append({field.name, u"string"_s, field.width});
     for (int i = 0; i < childCount; ++i) {
-        packet.appendRecord({u"%1 %2 %3"_s.arg(pick(first, i), pick(last, i / 12)).arg(i),
-                             QString::number(3 + i % 12), pick(churches, i / 7),
+        packet.appendRecord({childName(i), QString::number(3 + i % 12), pick(churches, i / 7),
                              QString::number(20 + i % 20), QString::number(2 + 2 * (i % 8)),
                              QString::number(2 + 2 * (i % 7)), pick(years, i / 3),
                              i % 2 ? u"Masculino"_s : u"Feminino"_s});

@@ -1,11 +1,17 @@
 // Register speed on 100,000 children: a search that finds nothing (a full
-// scan) against the floor of a plain loop of case-insensitive prefix
-// comparisons over the same names, and insert-and-post at the first record.
+// scan), in a register opened from a list and in one opened from a data file
+// as the program fills it, against the floor of a plain loop of
+// case-insensitive prefix comparisons over the same names; and
+// insert-and-post at the first record.
 
+#include "ChildrenFile.h"
 #include "register/ChildRecord.h"
+#include "register/DataFile.h"
 #include "register/Register.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -15,19 +21,11 @@ namespace {
 
 constexpr int recordCount = 100'000;
 
-QString nameOf(int i) {
-    static const QStringList first{u"ANA"_s,   u"JOÃO"_s,  u"MARIA"_s, u"PEDRO"_s,
-                                   u"LUCAS"_s, u"JÚLIA"_s, u"CAUÃ"_s,  u"BEATRIZ"_s};
-    static const QStringList last{u"SILVA"_s, u"SOUZA"_s, u"CONCEIÇÃO"_s, u"OLIVEIRA"_s,
-                                  u"PEREIRA"_s};
-    return u"%1 %2 %3"_s.arg(first[i % first.size()], last[(i / 8) % last.size()]).arg(i);
-}
-
 QList<zimbrel::Record> children() {
     QList<zimbrel::Record> records;
     records.reserve(recordCount);
     for (int i = 0; i < recordCount; ++i)
-        records.append({nameOf(i), u"7"_s, u"IGREJA CENTRAL"_s, u"30"_s, u"10"_s, u"10"_s,
+        records.append({childName(i), u"7"_s, u"IGREJA CENTRAL"_s, u"30"_s, u"10"_s, u"10"_s,
                         u"2º Ano"_s, u"Feminino"_s});
     return records;
 }
@@ -42,11 +40,27 @@ void LocateNoMatch(benchmark::State& state) {
 }
 BENCHMARK(LocateNoMatch)->Unit(benchmark::kMicrosecond);
 
+void LocateNoMatchOpenedFromFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"Dados.xml"_s);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(childrenFile(recordCount)) < 0) {
+        state.SkipWithError("cannot write the data file");
+        return;
+    }
+    out.close();
+    zimbrel::Register data;
+    zimbrel::DataFile(path).open(data);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data.locate(u"nome", missingKey));
+}
+BENCHMARK(LocateNoMatchOpenedFromFile)->Unit(benchmark::kMicrosecond);
+
 void PrefixLoopFloor(benchmark::State& state) {
     QStringList names;
     names.reserve(recordCount);
     for (int i = 0; i < recordCount; ++i)
-        names.append(nameOf(i));
+        names.append(childName(i));
     for (auto _ : state) {
         qsizetype found = -1;
         for (qsizetype i = 0; i < names.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "Register.h"
 
 #include "DatabaseError.h"
+#include "KeySearch.h"
 #include "core/FieldText.h"
 
 #include <algorithm>
@@ -9,16 +10,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
-
-namespace {
-
-bool matchesKey(const QString& value, const QString& key) {
-    if (key.isEmpty())
-        return value == u"*"_s;
-    return value.startsWith(key, Qt::CaseInsensitive);
-}
-
-} // namespace
 
 Register::Register(QObject* parent)
     : QObject(parent) {}
@@ -238,17 +229,12 @@ void Register::deleteRecord() {
 
 bool Register::locate(QStringView fieldName, const QString& key) {
     completePendingEdit();
-    const int field = requireField(fieldName);
-    const QString composedKey = key.normalized(QString::NormalizationForm_C);
-    const QStringList& values = m_columns[field];
-    for (qsizetype row = 0; row < values.size(); ++row) {
-        if (matchesKey(values[row], composedKey)) {
-            m_current = int(row);
-            reread(ResyncMode::CentreCurrent);
-            return true;
-        }
-    }
-    return false;
+    const qsizetype row = firstMatch(m_columns[requireField(fieldName)], key);
+    if (row < 0)
+        return false;
+    m_current = int(row);
+    reread(ResyncMode::CentreCurrent);
+    return true;
 }
 
 void Register::completePendingEdit() {

@@ -1,5 +1,6 @@
 #include "RegisterScript.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +35,10 @@ const LocateCase locateCases[] = {
     {"PercentAndApostropheLiteral", {u"D'ARC"_s, u"D%ARC"_s}, u""_s, u"D%"_s, true, 2},
     {"CedillaWithoutRegardToCase", {u"ANA"_s, u"CONCEIÇÃO"_s}, u""_s, u"conceição"_s, true, 2},
     {"EmptyRegister", {}, u""_s, u"A"_s, false, -1},
+    // Characters outside Latin-1 whose case folding is inside it, on either side.
+    {"LongSKeyFindsS", {u"ANA"_s, u"SILVA"_s}, u""_s, u"\u017F"_s, true, 2},
+    {"SKeyFindsLongSName", {u"ANA"_s, u"\u017FILVA"_s}, u""_s, u"si"_s, true, 2},
+    {"GreekMuKeyFindsMicroSign", {u"ANA"_s, u"\u00B5G"_s}, u""_s, u"\u039C"_s, true, 2},
 };
 
 class Locate : public testing::TestWithParam<LocateCase> {};
@@ -49,6 +54,27 @@ TEST_P(Locate, MovesToFirstMatchOrStays) {
 
 INSTANTIATE_TEST_SUITE_P(Names, Locate, testing::ValuesIn(locateCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Names and keys beginning with every Latin-1 character: the search finds the
+// first name that Qt's case-insensitive comparison says begins with the key,
+// so no shortcut tells apart two characters that Qt folds alike (a letter and
+// its other case, accented ones too).
+TEST(LocateLatin1, FindsWhatQtCaseFoldingMatches) {
+    QStringList names;
+    for (char16_t c = 0; c < 256; ++c)
+        names.append(QString(QChar(c)) + u"X"_s);
+    Register data;
+    openWithNames(data, names);
+    for (char16_t k = 0; k < 256; ++k) {
+        const QString key{QChar(k)};
+        const auto expected = std::find_if(names.begin(), names.end(), [&key](const QString& name) {
+            return name.startsWith(key, Qt::CaseInsensitive);
+        });
+        ASSERT_NE(expected, names.end());
+        EXPECT_TRUE(data.locate(u"nome", key)) << int(k);
+        EXPECT_EQ(data.recNo(), expected - names.begin() + 1) << int(k);
+    }
+}
 
 TEST(LocateEdit, PostsAChangedEditEvenWhenNothingIsFound) {
     Register data;
