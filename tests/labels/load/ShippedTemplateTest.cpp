@@ -17,7 +17,7 @@ namespace zimbrel::test {
 namespace {
 
 QByteArray shippedBinary() {
-    return TemplateBinaryWriter::fromText(QString::fromUtf8(shippedText()));
+    return templateTextToBinary(QString::fromUtf8(shippedText()));
 }
 
 QByteArray withOffset(qint32 offset, const QByteArray& definition) {
