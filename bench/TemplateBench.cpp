@@ -25,7 +25,7 @@ const QByteArray& shippedText() {
 
 const QByteArray& shippedBinary() {
     static const QByteArray binary =
-        zimbrel::TemplateBinaryWriter::fromText(QString::fromUtf8(shippedText()));
+        zimbrel::templateTextToBinary(QString::fromUtf8(shippedText()));
     return binary;
 }
 
@@ -52,7 +52,7 @@ void loadShipped(benchmark::State& state, const QByteArray& bytes) {
 
 void readFromMemory(benchmark::State& state, const QByteArray& bytes) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(zimbrel::TemplateFile::read(bytes));
+        benchmark::DoNotOptimize(zimbrel::readTemplateFile(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

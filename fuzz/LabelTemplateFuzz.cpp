@@ -28,7 +28,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, qsizetype(size));
     try {
-        const zimbrel::TemplateObject tree = zimbrel::TemplateFile::read(bytes);
+        const zimbrel::TemplateObject tree = zimbrel::readTemplateFile(bytes);
         for (int cancelAt = 0; cancelAt < 2; ++cancelAt) {
             RotatingAnswers answers;
             zimbrel::BusyCursor cursor(false);

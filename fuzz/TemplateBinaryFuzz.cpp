@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "TPF0" + QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
     zimbrel::TemplateObject tree;
     try {
-        tree = zimbrel::TemplateBinaryReader::read(stream);
+        tree = zimbrel::readTemplateBinary(stream);
     } catch (const zimbrel::TemplateError&) {
         return 0;
     }
     QByteArray written;
     try {
-        written = zimbrel::TemplateBinaryWriter::write(tree);
+        written = zimbrel::writeTemplateBinary(tree);
     } catch (const zimbrel::TemplateError& error) {
         // Undecodable name bytes read as replacement characters, which may
         // no longer fit a short string.
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         return 0;
     }
-    const zimbrel::TemplateObject back = zimbrel::TemplateBinaryReader::read(written);
-    if (!(back == tree) || zimbrel::TemplateBinaryWriter::write(back) != written)
+    const zimbrel::TemplateObject back = zimbrel::readTemplateBinary(written);
+    if (!(back == tree) || zimbrel::writeTemplateBinary(back) != written)
         __builtin_trap();
     return 0;
 }

@@ -14,17 +14,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, qsizetype(size));
     try {
-        zimbrel::TemplateFile::read(bytes);
+        zimbrel::readTemplateFile(bytes);
     } catch (const zimbrel::TemplateError&) {
     }
     zimbrel::TemplateObject tree;
     try {
-        tree = zimbrel::TemplateTextReader::read(QString::fromUtf8(bytes));
+        tree = zimbrel::readTemplateText(QString::fromUtf8(bytes));
     } catch (const zimbrel::TemplateError&) {
         return 0;
     }
-    const QByteArray binary = zimbrel::TemplateBinaryWriter::write(tree);
-    if (!(zimbrel::TemplateBinaryReader::read(binary) == tree))
+    const QByteArray binary = zimbrel::writeTemplateBinary(tree);
+    if (!(zimbrel::readTemplateBinary(binary) == tree))
         __builtin_trap();
     return 0;
 }

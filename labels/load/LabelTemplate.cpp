@@ -54,7 +54,7 @@ void loadLabelTemplate(LabelDefinition& target, const QString& path, TemplateFau
         throw TemplateError(u"Arquivo não encontrado: "_s + path);
 
     BusyCursor cursor(target.templateReference.showBusyCursor);
-    const TemplateObject report = TemplateFile::load(path);
+    const TemplateObject report = loadTemplateFile(path);
     if (report.className.compare(u"TppReport"_s, Qt::CaseInsensitive) != 0)
         throw TemplateError(u"Formato de matriz inválido"_s);
 

@@ -39,7 +39,7 @@ private:
     }
 
     void checkDepth(int depth) const {
-        if (depth > TemplateBinaryReader::maxDepth)
+        if (depth > maxTemplateDepth)
             fail(u"Aninhamento profundo demais"_s, m_pos);
     }
 
@@ -245,7 +245,7 @@ private:
 
 } // namespace
 
-TemplateObject TemplateBinaryReader::read(QByteArrayView bytes) {
+TemplateObject readTemplateBinary(QByteArrayView bytes) {
     return Stream(bytes).root();
 }
 

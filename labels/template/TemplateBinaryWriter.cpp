@@ -242,15 +242,15 @@ private:
 
 } // namespace
 
-QByteArray TemplateBinaryWriter::write(const TemplateObject& object) {
+QByteArray writeTemplateBinary(const TemplateObject& object) {
     Writer writer;
     QByteArray out(streamSignature);
     writer.object(object);
     return out + writer.take();
 }
 
-QByteArray TemplateBinaryWriter::fromText(QStringView text) {
-    return write(TemplateTextReader::read(text));
+QByteArray templateTextToBinary(QStringView text) {
+    return writeTemplateBinary(readTemplateText(text));
 }
 
 } // namespace zimbrel

@@ -64,7 +64,7 @@ QString decodeUtf16(QByteArrayView bytes) {
 
 } // namespace
 
-std::optional<TemplateLocation> TemplateFile::locate(QByteArrayView bytes) {
+std::optional<TemplateLocation> locateTemplateDefinition(QByteArrayView bytes) {
     if (const auto atStart = formAt(bytes, 0))
         return atStart;
     if (bytes.size() < 4)
@@ -75,23 +75,23 @@ std::optional<TemplateLocation> TemplateFile::locate(QByteArrayView bytes) {
     return formAt(bytes, offset);
 }
 
-TemplateObject TemplateFile::read(QByteArrayView bytes) {
-    const std::optional<TemplateLocation> location = locate(bytes);
+TemplateObject readTemplateFile(QByteArrayView bytes) {
+    const std::optional<TemplateLocation> location = locateTemplateDefinition(bytes);
     if (!location)
         throw invalidFormat();
     const QByteArrayView definition = bytes.sliced(location->start);
     switch (location->form) {
     case TemplateLocation::Form::Text:
-        return TemplateTextReader::read(decodeText(definition));
+        return readTemplateText(decodeText(definition));
     case TemplateLocation::Form::Utf16Text:
-        return TemplateTextReader::read(decodeUtf16(definition));
+        return readTemplateText(decodeUtf16(definition));
     case TemplateLocation::Form::Binary:
         break;
     }
-    return TemplateBinaryReader::read(definition);
+    return readTemplateBinary(definition);
 }
 
-TemplateObject TemplateFile::load(const QString& path) {
+TemplateObject loadTemplateFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile())
         throw TemplateError(u"Arquivo não encontrado: "_s + path);
@@ -105,7 +105,7 @@ TemplateObject TemplateFile::load(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw cannotOpen();
-    return read(bytes);
+    return readTemplateFile(bytes);
 }
 
 } // namespace zimbrel

@@ -19,16 +19,16 @@ struct TemplateLocation {
     friend bool operator==(const TemplateLocation&, const TemplateLocation&) = default;
 };
 
-// The label template file: finds the definition in the file's bytes (text or
-// binary, at byte 0 or at a declared offset) and reads its component tree.
-// Every failure is a TemplateError carrying the text the user sees.
-class TemplateFile {
-public:
-    // The detection order: text then binary at byte 0; else a 32-bit
-    // little-endian offset N >= 1 with text, else binary, at N.
-    static std::optional<TemplateLocation> locate(QByteArrayView bytes);
-    static TemplateObject read(QByteArrayView bytes);
-    static TemplateObject load(const QString& path);
-};
+// The label template file: its definition is found in the file's bytes
+// (text or binary, at byte 0 or at a declared offset) and its component tree
+// read. Every failure is a TemplateError carrying the text the user sees.
+
+// The detection order: text then binary at byte 0; else a 32-bit
+// little-endian offset N >= 1 with text, else binary, at N.
+std::optional<TemplateLocation> locateTemplateDefinition(QByteArrayView bytes);
+// The component tree of a template file's bytes.
+TemplateObject readTemplateFile(QByteArrayView bytes);
+// The component tree of the file at `path`.
+TemplateObject loadTemplateFile(const QString& path);
 
 } // namespace zimbrel

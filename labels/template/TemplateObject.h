@@ -34,4 +34,8 @@ struct TemplateObject {
     friend bool operator==(const TemplateObject& a, const TemplateObject& b);
 };
 
+// Objects, lists and collections nested deeper than this are refused by
+// both readers.
+inline constexpr int maxTemplateDepth = 64;
+
 } // namespace zimbrel

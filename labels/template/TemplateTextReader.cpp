@@ -50,7 +50,7 @@ private:
     }
 
     void checkDepth(int depth) const {
-        if (depth > TemplateTextReader::maxDepth)
+        if (depth > maxTemplateDepth)
             TemplateTextLexer::fail(u"Aninhamento profundo demais"_s, m_token.line);
     }
 
@@ -239,7 +239,7 @@ private:
 
 } // namespace
 
-TemplateObject TemplateTextReader::read(QStringView text) {
+TemplateObject readTemplateText(QStringView text) {
     return Parser(text).root();
 }
 

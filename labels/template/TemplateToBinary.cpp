@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        QByteArray bytes = zimbrel::TemplateBinaryWriter::write(zimbrel::TemplateFile::load(input));
+        QByteArray bytes = zimbrel::writeTemplateBinary(zimbrel::loadTemplateFile(input));
         if (offset > 0) {
             QByteArray prefix(offset, '\0');
             qToLittleEndian(offset, prefix.data());

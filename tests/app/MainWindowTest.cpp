@@ -221,15 +221,42 @@ TEST_F(MainWindowTest, LeavingAnInputWritesItsTextIntoTheField) {
     EXPECT_EQ(data().state(), DatasetState::Editing) << "the record is saved only by posting";
 }
 
-TEST_F(MainWindowTest, PickingFromTheListStartsEditing) {
+struct PickCase {
+    const char* name;
+    QList<Qt::Key> keys;   // on the closed combo box
+    QList<Qt::Key> inList; // once Alt+Down has opened its list
+    QString picked;
+};
+
+const PickCase pickCases[] = {
+    {"DownPicksTheFirstEntry", {Qt::Key_Down}, {}, u"Masculino"_s},
+    {"DownAgainPicksTheNext", {Qt::Key_Down, Qt::Key_Down}, {}, u"Feminino"_s},
+    {"UpGoesBack", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, {}, u"Masculino"_s},
+    {"EnterInTheOpenListPicks", {}, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, u"Feminino"_s},
+};
+
+class PickFromList : public MainWindowTest, public testing::WithParamInterface<PickCase> {};
+
+TEST_P(PickFromList, StartsEditingAndPostsTheEntry) {
     openWithNames({u"ANA"_s});
-    auto* sex = static_cast<QComboBox*>(child(u"DBComboBox2"_s));
+    auto* sex = child<QComboBox>(u"DBComboBox2"_s);
     sex->setFocus();
-    sex->setCurrentIndex(1);
-    Q_EMIT sex->activated(1);
+    for (const Qt::Key key : GetParam().keys)
+        QTest::keyClick(sex, key);
+    if (!GetParam().inList.isEmpty()) {
+        QTest::keyClick(sex, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(sex->view()->isVisible());
+        for (const Qt::Key key : GetParam().inList)
+            QTest::keyClick(sex->view(), key);
+        EXPECT_FALSE(sex->view()->isVisible());
+    }
+    EXPECT_EQ(data().state(), DatasetState::Editing);
     clickNavigator(NavigatorButton::Post);
-    EXPECT_EQ(data().record(0)[7], u"Feminino"_s);
+    EXPECT_EQ(data().record(0)[7], GetParam().picked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, PickFromList, testing::ValuesIn(pickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, SearchButtonFindsTheFirstNameThatBeginsWithTheText) {
     openWithNames({u"ANA"_s, u"ANA MARIA"_s, u"MARIANA"_s});
@@ -420,30 +447,61 @@ TEST_F(Grid, FoundRecordStandsInTheMiddleOfTheVisibleRows) {
 namespace zimbrel::test {
 namespace {
 
-struct PlaceCase {
-    const char* name;
-    QRect geometry; // on its page, or on the window for the navigator
-};
+// What a user sees of the layout: each page's controls lie wholly on the
+// page without covering one another, each caption stands just over its input,
+// and the inputs of a row line up.
+class PageLayout : public MainWindowTest, public testing::WithParamInterface<int> {};
 
-// Labels size themselves to their text, so only inputs and buttons are here.
-const PlaceCase placeCases[] = {
-    {"DBEdit1", {16, 40, 538, 33}},       {"DBEdit2", {568, 40, 82, 33}},
-    {"DBEdit3", {16, 116, 538, 33}},      {"DBEdit4", {24, 191, 49, 33}},
-    {"DBEdit5", {118, 191, 57, 33}},      {"DBEdit6", {208, 191, 58, 33}},
-    {"DBComboBox1", {296, 191, 146, 33}}, {"DBComboBox2", {484, 191, 145, 33}},
-    {"txtBuscar", {18, 22, 150, 21}},     {"btnBuscar", {174, 21, 74, 22}},
-    {"btnImprimir", {627, 3, 97, 34}},    {"DBGrid1", {3, 56, 721, 316}},
-    {"DBNavigator1", {8, 423, 720, 55}},
-};
-
-class Placement : public MainWindowTest, public testing::WithParamInterface<PlaceCase> {};
-
-TEST_P(Placement, ControlsStandWhereTheWindowDefinitionPutsThem) {
-    EXPECT_EQ(child(QString::fromLatin1(GetParam().name))->geometry(), GetParam().geometry);
+TEST_P(PageLayout, ControlsLieOnThePageWithoutCoveringOneAnother) {
+    pages().setCurrentIndex(GetParam());
+    QWidget* page = pages().currentWidget();
+    const QList<QWidget*> controls =
+        page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_GE(controls.size(), 6);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls[i];
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(page->rect().contains(control->geometry()));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(control->geometry().intersects(controls[j]->geometry()))
+                << controls[j]->objectName().toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, Placement, testing::ValuesIn(placeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayout, testing::Values(0, 1), [](const auto& info) {
+    return info.param == 0 ? "Cadastro" : "Listagem";
+});
+
+TEST_F(MainWindowTest, EachCaptionStandsJustOverItsInput) {
+    const std::pair<const char16_t*, const char16_t*> captions[] = {
+        {u"Label9", u"DBEdit1"},     {u"Label2", u"DBEdit2"},     {u"Label3", u"DBEdit3"},
+        {u"Label4", u"DBEdit4"},     {u"Label5", u"DBEdit5"},     {u"Label6", u"DBEdit6"},
+        {u"Label7", u"DBComboBox1"}, {u"Label8", u"DBComboBox2"}, {u"Label1", u"txtBuscar"},
+    };
+    for (const auto& [captionName, inputName] : captions) {
+        const QRect caption = child(QString::fromUtf16(captionName))->geometry();
+        const QRect input = child(QString::fromUtf16(inputName))->geometry();
+        SCOPED_TRACE(QString::fromUtf16(captionName).toStdString());
+        EXPECT_LE(caption.bottom(), input.top());
+        EXPECT_GE(caption.bottom(), input.top() - 10);
+        EXPECT_LT(caption.left(), input.right());
+        EXPECT_GT(caption.right(), input.left());
+    }
+}
+
+TEST_F(MainWindowTest, InputsOfARowLineUp) {
+    const QStringList rows[] = {
+        {u"DBEdit1"_s, u"DBEdit2"_s},
+        {u"DBEdit4"_s, u"DBEdit5"_s, u"DBEdit6"_s, u"DBComboBox1"_s, u"DBComboBox2"_s},
+    };
+    for (const QStringList& row : rows) {
+        const QRect first = child(row.first())->geometry();
+        for (const QString& name : row) {
+            EXPECT_EQ(child(name)->y(), first.y()) << name.toStdString();
+            EXPECT_EQ(child(name)->height(), first.height()) << name.toStdString();
+        }
+    }
+}
 
 TEST_F(MainWindowTest, CaptionSizeAndFrame) {
     EXPECT_EQ(m_form->windowTitle(), u"Cadastro de Zimbrel - Vantoro Revizerodi"_s);

@@ -17,7 +17,7 @@ namespace zimbrel::test {
 namespace {
 
 QByteArray shippedBinary() {
-    return TemplateBinaryWriter::fromText(QString::fromUtf8(shippedText()));
+    return templateTextToBinary(QString::fromUtf8(shippedText()));
 }
 
 QByteArray withOffset(qint32 offset, const QByteArray& definition) {
@@ -86,6 +86,39 @@ TEST(ShippedTemplateAsset, EmblemIsThePictureTheProgramCarries) {
     ASSERT_EQ(definition.bands.size(), 3);
     EXPECT_EQ(definition.bands[1].elements[0].image.picture, emblemPng());
     EXPECT_TRUE(definition.bands[1].elements[0].image.picture.startsWith("\x89PNG"));
+}
+
+// The sheet the labels are printed on: two columns of five labels, their
+// corners 0.18 and 4.18 in from the paper's left edge and 0.26 in down,
+// 2.24 in apart.
+TEST(ShippedTemplateAsset, PutsTenLabelsToAPageWhereTheSheetHasThem) {
+    LabelDefinition definition;
+    ScriptedFaults faults;
+    loadLabelTemplate(definition, QStringLiteral(ZIMBREL_SHIPPED_TEMPLATE), faults);
+    ASSERT_EQ(definition.bands.size(), 3);
+    const ReportElement& emblem = definition.bands[1].elements.value(0);
+    ASSERT_EQ(emblem.kind, ElementKind::Image);
+    // A label's corner, found from its emblem.
+    const auto corners = [&](const Page& page) {
+        QList<QPoint> found;
+        for (const PageItem& item : page.items) {
+            if (const auto* picture = std::get_if<PictureItem>(&item))
+                found.append({picture->box.left - emblem.mmLeft, picture->box.top - emblem.mmTop});
+        }
+        return found;
+    };
+
+    Register data;
+    openWith(data, numberedChildren(11));
+    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    ASSERT_EQ(pages.size(), 2);
+    QList<QPoint> sheet;
+    for (const int left : {4572, 106172}) {
+        for (const int top : {6604, 63500, 120396, 177292, 234188})
+            sheet.append({left, top});
+    }
+    EXPECT_EQ(corners(pages[0]), sheet);
+    EXPECT_EQ(corners(pages[1]), QList<QPoint>{sheet.first()});
 }
 
 } // namespace

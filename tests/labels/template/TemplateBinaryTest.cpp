@@ -63,7 +63,7 @@ const StreamValueCase streamValueCases[] = {
 class StreamValue : public testing::TestWithParam<StreamValueCase> {};
 
 TEST_P(StreamValue, ReadsAsTheValueOfItsKind) {
-    const TemplateObject object = TemplateBinaryReader::read(streamWithValue(GetParam().hex));
+    const TemplateObject object = readTemplateBinary(streamWithValue(GetParam().hex));
     ASSERT_EQ(object.properties.size(), 1);
     EXPECT_EQ(object.properties[0].value, GetParam().expected);
 }
@@ -73,15 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Values, StreamValue, testing::ValuesIn(streamValueCases
 
 TEST(StreamObject, ReadsFlagsNamesAndChildren) {
     // Root TB "A" with an inherited child at position 5 and an inline child.
-    const TemplateObject root = TemplateBinaryReader::read(QByteArray::fromHex("54504630"
-                                                                               "0254420141"
-                                                                               "00"
-                                                                               "F302050254430143"
-                                                                               "00"
-                                                                               "00"
-                                                                               "F4025444014400"
-                                                                               "00"
-                                                                               "00"));
+    const TemplateObject root = readTemplateBinary(QByteArray::fromHex("54504630"
+                                                                       "0254420141"
+                                                                       "00"
+                                                                       "F302050254430143"
+                                                                       "00"
+                                                                       "00"
+                                                                       "F4025444014400"
+                                                                       "00"
+                                                                       "00"));
     EXPECT_EQ(root.className, u"TB"_s);
     EXPECT_EQ(root.name, u"A"_s);
     ASSERT_EQ(root.children.size(), 2);
@@ -138,15 +138,14 @@ const StreamFaultCase streamFaultCases[] = {
      u"Item de coleção inválido na posição 14"_s},
     {"UnterminatedList", streamWithValue("01020102").chopped(2),
      u"Fluxo binário truncado na posição 15"_s},
-    {"TooDeep", deepStream(TemplateBinaryReader::maxDepth + 1),
-     u"Aninhamento profundo demais na posição 388"_s},
+    {"TooDeep", deepStream(maxTemplateDepth + 1), u"Aninhamento profundo demais na posição 388"_s},
 };
 
 class StreamFault : public testing::TestWithParam<StreamFaultCase> {};
 
 TEST_P(StreamFault, IsRefusedNamingItsPosition) {
     try {
-        TemplateBinaryReader::read(GetParam().bytes);
+        readTemplateBinary(GetParam().bytes);
         FAIL() << "no error";
     } catch (const TemplateError& error) {
         EXPECT_EQ(error.message(), GetParam().message);
@@ -157,13 +156,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, StreamFault, testing::ValuesIn(streamFaultCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreamObject, NestingUpToTheLimitIsRead) {
-    EXPECT_NO_THROW(TemplateBinaryReader::read(deepStream(TemplateBinaryReader::maxDepth)));
+    EXPECT_NO_THROW(readTemplateBinary(deepStream(maxTemplateDepth)));
 }
 
 TEST(StreamObject, EveryCutOfAStreamIsRefused) {
-    const QByteArray whole = TemplateBinaryWriter::fromText(sampleTemplateText());
+    const QByteArray whole = templateTextToBinary(sampleTemplateText());
     for (qsizetype size = 0; size < whole.size(); ++size)
-        EXPECT_THROW(TemplateBinaryReader::read(whole.first(size)), TemplateError) << size;
+        EXPECT_THROW(readTemplateBinary(whole.first(size)), TemplateError) << size;
 }
 
 struct RoundTripCase {
@@ -191,11 +190,11 @@ const RoundTripCase roundTripCases[] = {
 class RoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, BinaryFormReadsToTheSameTree) {
-    const TemplateObject fromText = TemplateTextReader::read(GetParam().text);
-    const QByteArray binary = TemplateBinaryWriter::write(fromText);
-    const TemplateObject fromBinary = TemplateBinaryReader::read(binary);
+    const TemplateObject fromText = readTemplateText(GetParam().text);
+    const QByteArray binary = writeTemplateBinary(fromText);
+    const TemplateObject fromBinary = readTemplateBinary(binary);
     EXPECT_EQ(fromBinary, fromText);
-    EXPECT_EQ(TemplateBinaryWriter::write(fromBinary), binary);
+    EXPECT_EQ(writeTemplateBinary(fromBinary), binary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, RoundTrip, testing::ValuesIn(roundTripCases),
@@ -205,9 +204,9 @@ TEST(StreamWriter, RefusesNamesTheStreamCannotHold) {
     TemplateObject object;
     object.className = u"TB"_s;
     object.properties.append({QString(256, u'N'), TemplateValue::integer(1), 1});
-    EXPECT_THROW(TemplateBinaryWriter::write(object), TemplateError);
+    EXPECT_THROW(writeTemplateBinary(object), TemplateError);
     object.properties = {{u"X"_s, TemplateValue::identifier(QString(128, u'ç')), 1}};
-    EXPECT_THROW(TemplateBinaryWriter::write(object), TemplateError);
+    EXPECT_THROW(writeTemplateBinary(object), TemplateError);
 }
 
 TEST(StreamWriter, ChildWithoutClassNameIsNotTakenForTheEndOfTheList) {
@@ -215,13 +214,13 @@ TEST(StreamWriter, ChildWithoutClassNameIsNotTakenForTheEndOfTheList) {
     root.className = u"TB"_s;
     root.children.append(TemplateObject{});
     root.children.append(TemplateObject{});
-    EXPECT_EQ(TemplateBinaryReader::read(TemplateBinaryWriter::write(root)), root);
+    EXPECT_EQ(readTemplateBinary(writeTemplateBinary(root)), root);
 }
 
 TEST(StreamWriter, KeepsNotANumber) {
     TemplateObject object;
     object.properties.append({u"X"_s, TemplateValue::floating(std::nan("")), 0});
-    const TemplateObject back = TemplateBinaryReader::read(TemplateBinaryWriter::write(object));
+    const TemplateObject back = readTemplateBinary(writeTemplateBinary(object));
     EXPECT_TRUE(std::isnan(back.properties[0].value.toFloat()));
 }
 

@@ -34,7 +34,7 @@ QByteArray sampleText() {
 }
 
 QByteArray sampleBinary() {
-    return TemplateBinaryWriter::fromText(sampleTemplateText());
+    return templateTextToBinary(sampleTemplateText());
 }
 
 // A 32-bit little-endian offset, filler up to it, then the definition.
@@ -76,7 +76,7 @@ const LocateCase locateCases[] = {
 class Locate : public testing::TestWithParam<LocateCase> {};
 
 TEST_P(Locate, FindsFormAndStartInDetectionOrder) {
-    EXPECT_EQ(TemplateFile::locate(GetParam().bytes), GetParam().expected);
+    EXPECT_EQ(locateTemplateDefinition(GetParam().bytes), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Locate, testing::ValuesIn(locateCases),
@@ -101,15 +101,15 @@ const ReadCase sampleForms[] = {
 class SampleForm : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(SampleForm, ReadsToTheSameTree) {
-    EXPECT_EQ(TemplateFile::read(GetParam().bytes), TemplateTextReader::read(sampleTemplateText()));
+    EXPECT_EQ(readTemplateFile(GetParam().bytes), readTemplateText(sampleTemplateText()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SampleForm, testing::ValuesIn(sampleForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TemplateFileText, SingleByteTextIsReadAsWindows1252) {
-    const TemplateObject object = TemplateFile::read(QByteArray("object A: TB\n X = 'Cal\xE7"
-                                                                "a \x80'\nend"));
+    const TemplateObject object = readTemplateFile(QByteArray("object A: TB\n X = 'Cal\xE7"
+                                                              "a \x80'\nend"));
     EXPECT_EQ(object.properties[0].value, TemplateValue::string(u"Calça €"_s));
 }
 
@@ -135,7 +135,7 @@ class Refused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(Refused, GivesTheUsersMessage) {
     try {
-        TemplateFile::read(GetParam().bytes);
+        readTemplateFile(GetParam().bytes);
         FAIL() << "no error";
     } catch (const TemplateError& error) {
         EXPECT_EQ(error.message(), GetParam().message);
@@ -149,7 +149,7 @@ class TemplateFileLoad : public testing::Test {
 protected:
     QString messageOfLoading(const QString& path) {
         try {
-            TemplateFile::load(path);
+            loadTemplateFile(path);
         } catch (const TemplateError& error) {
             return error.message();
         }
@@ -165,7 +165,7 @@ TEST_F(TemplateFileLoad, ReadsTheFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(withOffset(12, sampleBinary()));
     file.close();
-    EXPECT_EQ(TemplateFile::load(path), TemplateTextReader::read(sampleTemplateText()));
+    EXPECT_EQ(loadTemplateFile(path), readTemplateText(sampleTemplateText()));
 }
 
 TEST_F(TemplateFileLoad, MissingFileIsNamed) {

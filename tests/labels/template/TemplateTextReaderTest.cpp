@@ -14,8 +14,7 @@ namespace {
 using Float = TemplateValue::FloatType;
 
 TemplateValue valueOf(const QString& text) {
-    const TemplateObject object =
-        TemplateTextReader::read(u"object A: TB\n  P = "_s + text + u"\nend\n"_s);
+    const TemplateObject object = readTemplateText(u"object A: TB\n  P = "_s + text + u"\nend\n"_s);
     EXPECT_EQ(object.properties.size(), 1);
     return object.properties.value(0).value;
 }
@@ -88,17 +87,17 @@ INSTANTIATE_TEST_SUITE_P(Values, TextValue, testing::ValuesIn(valueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextTree, HoldsNestedObjectsDottedPathsAndLines) {
-    const TemplateObject report = TemplateTextReader::read(u"object ppReport1: TppReport\n"
-                                                           "  PrinterSetup.mmPaperWidth = 210079\n"
-                                                           "  Columns = 2\n"
-                                                           "  object ppDetailBand1: TppDetailBand\n"
-                                                           "    mmHeight = 56896\n"
-                                                           "    inherited ppLabel1: TppLabel [3]\n"
-                                                           "    end\n"
-                                                           "    inline TppMemo\n"
-                                                           "    END\n"
-                                                           "  end\n"
-                                                           "END\n"_s);
+    const TemplateObject report = readTemplateText(u"object ppReport1: TppReport\n"
+                                                   "  PrinterSetup.mmPaperWidth = 210079\n"
+                                                   "  Columns = 2\n"
+                                                   "  object ppDetailBand1: TppDetailBand\n"
+                                                   "    mmHeight = 56896\n"
+                                                   "    inherited ppLabel1: TppLabel [3]\n"
+                                                   "    end\n"
+                                                   "    inline TppMemo\n"
+                                                   "    END\n"
+                                                   "  end\n"
+                                                   "END\n"_s);
     EXPECT_EQ(report.name, u"ppReport1"_s);
     EXPECT_EQ(report.className, u"TppReport"_s);
     ASSERT_EQ(report.properties.size(), 2);
@@ -119,8 +118,7 @@ TEST(TextTree, HoldsNestedObjectsDottedPathsAndLines) {
 }
 
 TEST(TextTree, LaterValueOfARepeatedPropertyWins) {
-    const TemplateObject object =
-        TemplateTextReader::read(u"object A: TB\n  X = 1\n  X = 2\nend"_s);
+    const TemplateObject object = readTemplateText(u"object A: TB\n  X = 1\n  X = 2\nend"_s);
     EXPECT_EQ(object.property(u"X")->value, TemplateValue::integer(2));
     EXPECT_EQ(object.property(u"Y"), nullptr);
 }
@@ -179,8 +177,7 @@ const FaultCase faultCases[] = {
      u"'end' esperado na linha 4"_s},
     {"NameTooLong", u"object A: TB\n  "_s + QString(256, u'N') + u" = 1\nend"_s,
      u"Nome longo demais na linha 2"_s},
-    {"TooDeep", nested(TemplateTextReader::maxDepth + 1),
-     u"Aninhamento profundo demais na linha 65"_s},
+    {"TooDeep", nested(maxTemplateDepth + 1), u"Aninhamento profundo demais na linha 65"_s},
     {"ListsTooDeep", u"object A: TB\n X = "_s + QString(100, u'(') + u"\nend"_s,
      u"Aninhamento profundo demais na linha 2"_s},
     {"StrayCharacter", u"object A: TB\n  X = 1\n  ;\nend"_s,
@@ -191,7 +188,7 @@ class TextFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(TextFault, IsRefusedNamingItsLine) {
     try {
-        TemplateTextReader::read(GetParam().text);
+        readTemplateText(GetParam().text);
         FAIL() << "no error";
     } catch (const TemplateError& error) {
         EXPECT_EQ(error.message(), GetParam().message);
@@ -202,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, TextFault, testing::ValuesIn(faultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextTree, NestingUpToTheLimitIsRead) {
-    EXPECT_NO_THROW(TemplateTextReader::read(nested(TemplateTextReader::maxDepth)));
+    EXPECT_NO_THROW(readTemplateText(nested(maxTemplateDepth)));
 }
 
 } // namespace
