@@ -12,6 +12,7 @@ GridIndicator::GridIndicator(RegisterGrid& grid)
     , m_grid(grid) {
     setFixedWidth(width);
     setSectionsClickable(false);
+    connect(&grid.dataSet(), &Register::stateChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
 QSize GridIndicator::sizeHint() const {

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,7 +35,7 @@ RegisterGrid::RegisterGrid(Register& data, QWidget* parent)
     horizontalHeader()->setHighlightSections(true);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &RegisterGrid::rememberTopRow);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_syncing = false; });
     connect(&data, &Register::opened, this, [this] {
         applyGeometry();
         showCurrent(ResyncMode::KeepRow);
@@ -59,21 +58,6 @@ bool RegisterGrid::hasFocusWithin() const {
     return focus && (focus == this || isAncestorOf(focus));
 }
 
-void RegisterGrid::drawColumnCell(QPainter& painter, const GridCell& cell) const {
-    if (m_onDrawColumnCell)
-        m_onDrawColumnCell(painter, cell);
-}
-
-void RegisterGrid::defaultDrawDataCell(QPainter& painter, const QRect& rect, const QString& text,
-                                       const QColor& fill, int textLeft) const {
-    painter.fillRect(rect, fill);
-    painter.save();
-    painter.setClipRect(rect);
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(rect.left() + textLeft, rect.top() + textTop + metrics.ascent(), text);
-    painter.restore();
-}
-
 // Column widths and row heights follow from the fonts: a column holds its
 // field's width in "0" digits plus 4 pixels, but no less than its title; a
 // row is as high as "Wg" plus 3 and the row line.
@@ -94,10 +78,6 @@ void RegisterGrid::applyGeometry() {
     horizontalHeader()->setFixedHeight(title.height() + 4);
 }
 
-void RegisterGrid::rememberTopRow() {
-    m_topRowBeforeReset = verticalScrollBar()->value();
-}
-
 int RegisterGrid::visibleRows() const {
     return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
 }
@@ -111,12 +91,11 @@ void RegisterGrid::showCurrent(ResyncMode mode) {
     updateGeometries();
     m_column = std::clamp(m_column, 0, std::max(0, m_model->columnCount() - 1));
     setCurrentIndex(m_model->index(row, m_column));
+    // Rows come and go in place, so the view keeps its rows unless the
+    // current record is to stand in the middle.
     if (mode == ResyncMode::CentreCurrent)
         verticalScrollBar()->setValue(centredTopRow(row, m_model->rowCount(), visibleRows()));
-    else
-        verticalScrollBar()->setValue(m_topRowBeforeReset);
     scrollTo(m_model->index(row, m_column), QAbstractItemView::EnsureVisible);
-    m_topRowBeforeReset = verticalScrollBar()->value();
     viewport()->update();
     verticalHeader()->viewport()->update();
     m_syncing = false;
@@ -130,6 +109,14 @@ void RegisterGrid::currentChanged(const QModelIndex& current, const QModelIndex&
     if (current.row() != dataSet().currentRow())
         reportErrors(this, [&] { moveToRow(current.row()); });
     viewport()->update();
+}
+
+// A removed current row moves the view's current cell to a neighbour; until
+// the row is gone that is not a move of the user's, as the register chooses
+// its own current record and the grid follows it.
+void RegisterGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    m_syncing = true;
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 // Makes the record shown on a row current. A new record on the way is

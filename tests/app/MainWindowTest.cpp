@@ -414,6 +414,27 @@ TEST_F(Grid, FoundRecordStandsInTheMiddleOfTheVisibleRows) {
     EXPECT_EQ(grid->rowAt(0), 99 - (visible - 1) / 2);
 }
 
+// The first column of ink in a cell's text, counted from the cell's left edge.
+int textLeftOf(const QImage& image, const QRect& cell) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x - cell.left();
+        }
+    }
+    return -1;
+}
+
+TEST_F(Grid, TextStandsOnePixelFurtherLeftOverAStripe) {
+    openWithNames({u"IGUAL"_s, u"IGUAL"_s});
+    child(u"txtBuscar"_s)->setFocus();
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto cell = [&](int row) {
+        return grid->visualRect(grid->model()->index(row, 0));
+    };
+    EXPECT_EQ(textLeftOf(image, cell(0)) - textLeftOf(image, cell(1)), 1);
+}
+
 } // namespace
 } // namespace zimbrel::test
 
