@@ -53,6 +53,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     editor->setFont(m_grid.font());
     editor->setFrame(false);
+    connect(editor, &QLineEdit::textEdited, &m_grid,
+            [this, editor] { m_grid.cellTextEdited(*editor); });
     const auto& fields = m_grid.dataSet().fields();
     if (index.column() < fields.size())
         editor->setMaxLength(fields[index.column()].width);

@@ -182,19 +182,35 @@ bool RegisterGrid::focusNextPrevChild(bool next) {
     return true;
 }
 
+// The cell editor opens without touching the record. Only a character typed
+// into an empty register starts a new record at once, to have a cell to go
+// into, as an edit of an empty register does.
 bool RegisterGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if (!index.isValid() || (trigger != AllEditTriggers && !(editTriggers() & trigger)))
+    if (index.isValid() || trigger != AnyKeyPressed || !m_data.isActive() || !m_data.isEmpty())
         return QTableView::edit(index, trigger, event);
-    const int column = index.column();
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.isEmpty() || !text.front().isPrint())
+        return false;
     try {
         m_data.edit();
     } catch (const std::exception& error) {
         showStandardError(this, error);
         return false;
     }
-    // Starting an edit on an empty register inserts a row, so the cell is
-    // found anew.
-    return QTableView::edit(m_model->index(dataSet().currentRow(), column), trigger, event);
+    return QTableView::edit(m_model->index(m_data.currentRow(), m_column), trigger, event);
+}
+
+// The record goes into editing when a cell's text first changes.
+void RegisterGrid::cellTextEdited(QLineEdit& editor) {
+    if (m_data.state() != DatasetState::Browsing)
+        return;
+    try {
+        m_data.edit();
+    } catch (const std::exception& error) {
+        closeEditor(&editor, QAbstractItemDelegate::RevertModelCache);
+        setFocus();
+        showStandardError(this, error);
+    }
 }
 
 void RegisterGrid::keyPressEvent(QKeyEvent* event) {

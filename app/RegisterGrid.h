@@ -28,6 +28,8 @@ public:
 
     // Keys typed into the in-place editor that the grid handles itself.
     bool editorKeyPressed(QLineEdit& editor, const QKeyEvent& event);
+    // The user changed the in-place editor's text.
+    void cellTextEdited(QLineEdit& editor);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -433,6 +434,51 @@ TEST_F(Grid, TextStandsOnePixelFurtherLeftOverAStripe) {
         return grid->visualRect(grid->model()->index(row, 0));
     };
     EXPECT_EQ(textLeftOf(image, cell(0)) - textLeftOf(image, cell(1)), 1);
+}
+
+TEST_F(Grid, CellEditorStartsTheEditOnlyWhenItsTextChanges) {
+    openWithNames({u"A"_s, u"B"_s});
+    grid->setFocus();
+    const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"F2",
+         [&] {
+             press(Qt::Key_F2);
+         }},
+        {"double-click",
+         [&] {
+             // As a mouse sends it: press, release, double-click, release.
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+             QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+         }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        grid->setFocus();
+        open();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "the cell editor is open";
+        EXPECT_EQ(data().state(), DatasetState::Browsing);
+        child(u"txtBuscar"_s)->setFocus();
+        EXPECT_EQ(data().state(), DatasetState::Browsing) << "left without a change";
+    }
+    grid->setFocus();
+    press(Qt::Key_F2);
+    type(u"X"_s);
+    EXPECT_EQ(data().state(), DatasetState::Editing);
+}
+
+TEST_F(Grid, TypingIntoAnEmptyGridStartsANewRecord) {
+    openWithNames({});
+    grid->setFocus();
+    type(u"a"_s);
+    EXPECT_EQ(data().state(), DatasetState::Inserting);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "the cell editor is open";
+    EXPECT_EQ(editor->text(), u"a"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(data().value(0), u"a"_s) << "leaving the grid writes the cell";
 }
 
 } // namespace
