@@ -250,6 +250,14 @@ void RegisterGrid::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Escape:
         return handled([&] { data.cancel(); });
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The grid keeps Tab for itself, with Ctrl too: it never changes pages.
+        if (ctrl) {
+            focusNextPrevChild(event->key() == Qt::Key_Tab);
+            return event->accept();
+        }
+        break;
     default:
         break;
     }

@@ -481,6 +481,35 @@ TEST_F(Grid, TypingIntoAnEmptyGridStartsANewRecord) {
     EXPECT_EQ(data().value(0), u"a"_s) << "leaving the grid writes the cell";
 }
 
+TEST_F(Grid, CtrlTabMovesAsTabAndNeverChangesThePage) {
+    const struct {
+        const char* name;
+        QStringList names;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step; // columns moved
+    } cases[] = {
+        {"no records", {}, Qt::Key_Tab, Qt::ControlModifier, 0},
+        {"records", {u"A"_s, u"B"_s}, Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"records, back",
+         {u"A"_s, u"B"_s},
+         Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         -1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        openWithNames(row.names);
+        grid->setFocus();
+        press(Qt::Key_Tab);
+        const int from = grid->currentColumn();
+        press(row.key, row.modifiers);
+        EXPECT_EQ(pages().currentIndex(), 1);
+        EXPECT_EQ(focusName(), u"DBGrid1"_s);
+        EXPECT_EQ(grid->currentColumn(), from + row.step);
+    }
+}
+
 } // namespace
 } // namespace zimbrel::test
 
