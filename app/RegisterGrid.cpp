@@ -31,9 +31,15 @@ RegisterGrid::RegisterGrid(Register& data, QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(true);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The column titles stand at the left; they show a hot face under the
+    // pointer and a pressed one while clicked, and a click does nothing else.
+    QHeaderView* titles = horizontalHeader();
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setSectionsClickable(true);
+    titles->setAttribute(Qt::WA_Hover);
+    disconnect(titles, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(titles, &QHeaderView::sectionEntered, this, nullptr);
 
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_syncing = false; });
     connect(&data, &Register::opened, this, [this] {

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -508,6 +511,51 @@ TEST_F(Grid, CtrlTabMovesAsTabAndNeverChangesThePage) {
         EXPECT_EQ(focusName(), u"DBGrid1"_s);
         EXPECT_EQ(grid->currentColumn(), from + row.step);
     }
+}
+
+// Keeps what the style was last told about each column title it drew.
+class TitleRecorder : public QProxyStyle {
+public:
+    TitleRecorder()
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* title = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            title && element == CE_Header)
+            titles[title->section] = *title;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QHash<int, QStyleOptionHeader> titles;
+};
+
+TEST_F(Grid, ColumnTitlesAreHotUnderThePointerPressedWhileDownAndLeftAligned) {
+    openWithNames({u"A"_s, u"B"_s});
+    QHeaderView* header = grid->horizontalHeader();
+    auto* recorder = new TitleRecorder;
+    recorder->setParent(header);
+    header->setStyle(recorder);
+    const QPoint title(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    const auto seen = [&](int section) {
+        header->viewport()->repaint();
+        return recorder->titles.value(section);
+    };
+
+    QTest::mouseMove(header->viewport(), title);
+    EXPECT_TRUE(seen(1).state & QStyle::State_MouseOver) << "hot under the pointer";
+    EXPECT_FALSE(seen(0).state & QStyle::State_MouseOver);
+    QTest::mouseMove(header->viewport(), title + QPoint(header->sectionSize(1), 0));
+    EXPECT_FALSE(seen(1).state & QStyle::State_MouseOver) << "the next title is hot instead";
+    EXPECT_TRUE(seen(2).state & QStyle::State_MouseOver);
+    QTest::mouseMove(header->viewport(), title);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_TRUE(seen(1).state & QStyle::State_Sunken) << "pressed while the button is down";
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_FALSE(seen(1).state & QStyle::State_Sunken);
+    EXPECT_EQ(grid->currentColumn(), 0) << "a title click does nothing";
+    EXPECT_EQ(data().recNo(), 1);
+    EXPECT_EQ(seen(1).textAlignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
 } // namespace
