@@ -29,7 +29,7 @@ RegisterGrid::RegisterGrid(Register& data, QWidget* parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     // The column titles stand at the left; they show a hot face under the
     // pointer and a pressed one while clicked, and a click does nothing else.
@@ -114,6 +114,9 @@ void RegisterGrid::currentChanged(const QModelIndex& current, const QModelIndex&
     m_column = current.column();
     if (current.row() != dataSet().currentRow())
         reportErrors(this, [&] { moveToRow(current.row()); });
+    // A clicked cell comes wholly into view too, a partly hidden column
+    // scrolling in from a column's edge.
+    scrollTo(currentIndex());
     viewport()->update();
 }
 

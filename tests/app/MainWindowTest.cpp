@@ -558,6 +558,27 @@ TEST_F(Grid, ColumnTitlesAreHotUnderThePointerPressedWhileDownAndLeftAligned) {
     EXPECT_EQ(seen(1).textAlignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
+TEST_F(Grid, ClickedColumnScrollsWholeIntoViewFromAColumnEdge) {
+    openWithNames({u"A"_s, u"B"_s});
+    const int width = grid->viewport()->width();
+    int column = 0;
+    while (grid->columnViewportPosition(column) + grid->columnWidth(column) <= width)
+        ++column;
+    ASSERT_LT(grid->columnViewportPosition(column), width) << "a column is partly hidden";
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        grid->horizontalScrollBar()->setValue(0);
+        const int y = grid->visualRect(grid->model()->index(row, 0)).center().y();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(width - 2, y));
+        EXPECT_EQ(grid->currentColumn(), column);
+        const int left = grid->columnViewportPosition(column);
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + grid->columnWidth(column), width) << "wholly in view";
+        EXPECT_EQ(grid->columnViewportPosition(grid->columnAt(0)), 0)
+            << "the left edge is a column's edge";
+    }
+}
+
 } // namespace
 } // namespace zimbrel::test
 
