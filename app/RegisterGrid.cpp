@@ -195,7 +195,10 @@ bool RegisterGrid::focusNextPrevChild(bool next) {
 // into an empty register starts a new record at once, to have a cell to go
 // into, as an edit of an empty register does.
 bool RegisterGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if (index.isValid() || trigger != AnyKeyPressed || !m_data.isActive() || !m_data.isEmpty())
+    const bool typedIntoEmpty =
+        !index.isValid() && trigger == AnyKeyPressed && (editTriggers() & trigger) && event &&
+        event->type() == QEvent::KeyPress && m_data.isActive() && m_data.isEmpty();
+    if (!typedIntoEmpty)
         return QTableView::edit(index, trigger, event);
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (text.isEmpty() || !text.front().isPrint())
