@@ -9,6 +9,15 @@
 
 namespace zimbrel {
 
+namespace {
+
+// Where a cell's text starts; over a stripe it stands a pixel further left.
+constexpr int plainTextLeft = 3;
+constexpr int stripedTextLeft = 2;
+constexpr int textTop = 2;
+
+} // namespace
+
 GridCellDelegate::GridCellDelegate(RegisterGrid& grid)
     : QStyledItemDelegate(&grid)
     , m_grid(grid) {}
@@ -18,19 +27,23 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const Register& data = m_grid.dataSet();
     const bool currentCell =
         index.row() == data.currentRow() && index.column() == m_grid.currentColumn();
-    const QPalette& palette = m_grid.palette();
     const bool highlighted = currentCell && m_grid.hasFocusWithin();
-    const QString text = index.data().toString();
+    // The current cell keeps the default look over a stripe.
+    const QVariant stripe = currentCell ? QVariant() : index.data(Qt::BackgroundRole);
+    const QPalette& palette = m_grid.palette();
+    QColor fill = palette.color(highlighted ? QPalette::Highlight : QPalette::Base);
+    if (stripe.isValid())
+        fill = stripe.value<QColor>();
 
     painter->save();
+    painter->fillRect(option.rect, fill);
+    painter->setClipRect(option.rect);
     painter->setFont(m_grid.font());
     painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
-    m_grid.defaultDrawDataCell(*painter, option.rect, text,
-                               palette.color(highlighted ? QPalette::Highlight : QPalette::Base),
-                               RegisterGrid::defaultTextLeft);
-    painter->setPen(palette.color(QPalette::Text));
-    m_grid.drawColumnCell(
-        *painter, {option.rect, index.column(), text, data.rowRecNo(index.row()), currentCell});
+    const QPoint text =
+        option.rect.topLeft() + QPoint(stripe.isValid() ? stripedTextLeft : plainTextLeft,
+                                       textTop + QFontMetrics(m_grid.font()).ascent());
+    painter->drawText(text, index.data().toString());
     painter->restore();
 }
 
@@ -40,6 +53,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     editor->setFont(m_grid.font());
     editor->setFrame(false);
+    connect(editor, &QLineEdit::textEdited, &m_grid,
+            [this, editor] { m_grid.cellTextEdited(*editor); });
     const auto& fields = m_grid.dataSet().fields();
     if (index.column() < fields.size())
         editor->setMaxLength(fields[index.column()].width);

@@ -6,8 +6,8 @@ namespace zimbrel {
 
 class RegisterGrid;
 
-// Paints the grid's data cells (default drawing, then the grid's drawing
-// handler) and gives the in-place editor of a cell.
+// Paints the grid's data cells, striped as the model's background says, and
+// gives the in-place editor of a cell.
 class GridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -12,10 +12,13 @@ GridIndicator::GridIndicator(RegisterGrid& grid)
     , m_grid(grid) {
     setFixedWidth(width);
     setSectionsClickable(false);
+    connect(&grid.dataSet(), &Register::stateChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
+// A section of the indicator is a row; the header's own hint would measure
+// the sections' contents each time the grid lays itself out.
 QSize GridIndicator::sizeHint() const {
-    return {width, QHeaderView::sizeHint().height()};
+    return {width, defaultSectionSize()};
 }
 
 void GridIndicator::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {

@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -29,7 +28,6 @@ namespace {
 
 constexpr QSize clientSize{752, 486};
 constexpr int pageControlHeight = 417;
-const QColor evenRecordColour{223, 239, 255};
 
 QFont tahoma(int pixelSize) {
     QFont font(u"Tahoma"_s);
@@ -181,8 +179,6 @@ void MainWindow::createListPage() {
     m_grid->setGeometry(3, 56, 721, 316);
     m_grid->setFont(tahoma(16));
     m_grid->horizontalHeader()->setFont(tahoma(11));
-    m_grid->setOnDrawColumnCell(
-        [this](QPainter& painter, const GridCell& cell) { stripeCell(painter, cell); });
 }
 
 void MainWindow::setTabOrder() {
@@ -205,14 +201,6 @@ void MainWindow::onPrintClicked() {
 
 void MainWindow::onSearchClicked() {
     m_register->locate(u"nome", m_searchEdit->text());
-}
-
-// Even-numbered records are light blue; odd ones, a record not yet posted
-// (number -1) and the grid's current cell keep the default look.
-void MainWindow::stripeCell(QPainter& painter, const GridCell& cell) {
-    if (cell.recNo % 2 != 0 || cell.selected)
-        return;
-    m_grid->defaultDrawDataCell(painter, cell.rect, cell.text, evenRecordColour);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

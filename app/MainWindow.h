@@ -18,7 +18,6 @@ class BoundLineEdit;
 class RegisterGrid;
 class RecordNavigator;
 class Register;
-struct GridCell;
 
 // The main window: the page "Cadastro" with the child's eight bound inputs,
 // the page "Listagem" with the grid, the search and the print button, and
@@ -36,7 +35,6 @@ public:
 
     void onSearchClicked();
     void onPrintClicked();
-    void stripeCell(QPainter& painter, const GridCell& cell);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,13 +29,19 @@ RegisterGrid::RegisterGrid(Register& data, QWidget* parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(true);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The column titles stand at the left; they show a hot face under the
+    // pointer and a pressed one while clicked, and a click does nothing else.
+    QHeaderView* titles = horizontalHeader();
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setSectionsClickable(true);
+    titles->setAttribute(Qt::WA_Hover);
+    disconnect(titles, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(titles, &QHeaderView::sectionEntered, this, nullptr);
 
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &RegisterGrid::rememberTopRow);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_syncing = false; });
     connect(&data, &Register::opened, this, [this] {
         applyGeometry();
         showCurrent(ResyncMode::KeepRow);
@@ -59,21 +64,6 @@ bool RegisterGrid::hasFocusWithin() const {
     return focus && (focus == this || isAncestorOf(focus));
 }
 
-void RegisterGrid::drawColumnCell(QPainter& painter, const GridCell& cell) const {
-    if (m_onDrawColumnCell)
-        m_onDrawColumnCell(painter, cell);
-}
-
-void RegisterGrid::defaultDrawDataCell(QPainter& painter, const QRect& rect, const QString& text,
-                                       const QColor& fill, int textLeft) const {
-    painter.fillRect(rect, fill);
-    painter.save();
-    painter.setClipRect(rect);
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(rect.left() + textLeft, rect.top() + textTop + metrics.ascent(), text);
-    painter.restore();
-}
-
 // Column widths and row heights follow from the fonts: a column holds its
 // field's width in "0" digits plus 4 pixels, but no less than its title; a
 // row is as high as "Wg" plus 3 and the row line.
@@ -94,10 +84,6 @@ void RegisterGrid::applyGeometry() {
     horizontalHeader()->setFixedHeight(title.height() + 4);
 }
 
-void RegisterGrid::rememberTopRow() {
-    m_topRowBeforeReset = verticalScrollBar()->value();
-}
-
 int RegisterGrid::visibleRows() const {
     return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
 }
@@ -111,12 +97,11 @@ void RegisterGrid::showCurrent(ResyncMode mode) {
     updateGeometries();
     m_column = std::clamp(m_column, 0, std::max(0, m_model->columnCount() - 1));
     setCurrentIndex(m_model->index(row, m_column));
+    // Rows come and go in place, so the view keeps its rows unless the
+    // current record is to stand in the middle.
     if (mode == ResyncMode::CentreCurrent)
         verticalScrollBar()->setValue(centredTopRow(row, m_model->rowCount(), visibleRows()));
-    else
-        verticalScrollBar()->setValue(m_topRowBeforeReset);
     scrollTo(m_model->index(row, m_column), QAbstractItemView::EnsureVisible);
-    m_topRowBeforeReset = verticalScrollBar()->value();
     viewport()->update();
     verticalHeader()->viewport()->update();
     m_syncing = false;
@@ -129,7 +114,18 @@ void RegisterGrid::currentChanged(const QModelIndex& current, const QModelIndex&
     m_column = current.column();
     if (current.row() != dataSet().currentRow())
         reportErrors(this, [&] { moveToRow(current.row()); });
+    // A clicked cell comes wholly into view too, a partly hidden column
+    // scrolling in from a column's edge.
+    scrollTo(currentIndex());
     viewport()->update();
+}
+
+// A removed current row moves the view's current cell to a neighbour; until
+// the row is gone that is not a move of the user's, as the register chooses
+// its own current record and the grid follows it.
+void RegisterGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    m_syncing = true;
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 // Makes the record shown on a row current. A new record on the way is
@@ -195,19 +191,38 @@ bool RegisterGrid::focusNextPrevChild(bool next) {
     return true;
 }
 
+// The cell editor opens without touching the record. Only a character typed
+// into an empty register starts a new record at once, to have a cell to go
+// into, as an edit of an empty register does.
 bool RegisterGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if (!index.isValid() || (trigger != AllEditTriggers && !(editTriggers() & trigger)))
+    const bool typedIntoEmpty =
+        !index.isValid() && trigger == AnyKeyPressed && (editTriggers() & trigger) && event &&
+        event->type() == QEvent::KeyPress && m_data.isActive() && m_data.isEmpty();
+    if (!typedIntoEmpty)
         return QTableView::edit(index, trigger, event);
-    const int column = index.column();
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.isEmpty() || !text.front().isPrint())
+        return false;
     try {
         m_data.edit();
     } catch (const std::exception& error) {
         showStandardError(this, error);
         return false;
     }
-    // Starting an edit on an empty register inserts a row, so the cell is
-    // found anew.
-    return QTableView::edit(m_model->index(dataSet().currentRow(), column), trigger, event);
+    return QTableView::edit(m_model->index(m_data.currentRow(), m_column), trigger, event);
+}
+
+// The record goes into editing when a cell's text first changes.
+void RegisterGrid::cellTextEdited(QLineEdit& editor) {
+    if (m_data.state() != DatasetState::Browsing)
+        return;
+    try {
+        m_data.edit();
+    } catch (const std::exception& error) {
+        closeEditor(&editor, QAbstractItemDelegate::RevertModelCache);
+        setFocus();
+        showStandardError(this, error);
+    }
 }
 
 void RegisterGrid::keyPressEvent(QKeyEvent* event) {
@@ -247,6 +262,14 @@ void RegisterGrid::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Escape:
         return handled([&] { data.cancel(); });
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The grid keeps Tab for itself, with Ctrl too: it never changes pages.
+        if (ctrl) {
+            focusNextPrevChild(event->key() == Qt::Key_Tab);
+            return event->accept();
+        }
+        break;
     default:
         break;
     }

@@ -4,8 +4,6 @@
 
 #include <QTableView>
 
-#include <functional>
-
 class QLineEdit;
 
 namespace zimbrel {
@@ -13,27 +11,14 @@ namespace zimbrel {
 class Register;
 class RegisterTableModel;
 
-// What the grid's drawing handler is told about a cell it just painted.
-struct GridCell {
-    QRect rect;
-    int column = 0;
-    QString text;
-    int recNo = -1;        // the painted record's number, -1 while inserted
-    bool selected = false; // the grid's current cell, focused or not
-};
-
 // The data grid over the register: a column per field, the indicator column,
 // in-place editing and the keys of a data grid (Insert, Ctrl+Delete, Down on
 // the last record appends, Tab across cells and records, Esc, F2,
-// Ctrl+Home/End). Each painted cell is handed to a drawing handler.
+// Ctrl+Home/End).
 class RegisterGrid : public QTableView {
     Q_OBJECT
 
 public:
-    static constexpr int defaultTextLeft = 3;
-    static constexpr int redrawTextLeft = 2;
-    static constexpr int textTop = 2;
-
     RegisterGrid(Register& data, QWidget* parent);
     ~RegisterGrid() override;
 
@@ -41,15 +26,10 @@ public:
     int currentColumn() const { return m_column; }
     bool hasFocusWithin() const;
 
-    using DrawColumnCell = std::function<void(QPainter&, const GridCell&)>;
-    void setOnDrawColumnCell(DrawColumnCell handler) { m_onDrawColumnCell = std::move(handler); }
-    void drawColumnCell(QPainter& painter, const GridCell& cell) const;
-    // Fills the cell with `fill` and writes the text in the painter's pen.
-    void defaultDrawDataCell(QPainter& painter, const QRect& rect, const QString& text,
-                             const QColor& fill, int textLeft = redrawTextLeft) const;
-
     // Keys typed into the in-place editor that the grid handles itself.
     bool editorKeyPressed(QLineEdit& editor, const QKeyEvent& event);
+    // The user changed the in-place editor's text.
+    void cellTextEdited(QLineEdit& editor);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -58,10 +38,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     void applyGeometry();
-    void rememberTopRow();
     void showCurrent(ResyncMode mode);
     void moveToRow(int row);
     void moveDown();
@@ -72,9 +52,8 @@ private:
 
     Register& m_data;
     RegisterTableModel* m_model;
-    DrawColumnCell m_onDrawColumnCell;
     int m_column = 0;
-    int m_topRowBeforeReset = 0;
+    // The view's current cell follows the register, not the other way round.
     bool m_syncing = false;
 };
 

@@ -2,7 +2,17 @@
 
 #include "register/Register.h"
 
+#include <QColor>
+
 namespace zimbrel {
+
+namespace {
+
+// Even-numbered records are light blue; a record not yet posted has no
+// number (-1) and stays plain.
+const QColor evenRecordColour{223, 239, 255};
+
+} // namespace
 
 RegisterTableModel::RegisterTableModel(Register& data, QObject* parent)
     : QAbstractTableModel(parent)
@@ -13,13 +23,19 @@ RegisterTableModel::RegisterTableModel(Register& data, QObject* parent)
     };
     connect(&data, &Register::opened, this, reset);
     connect(&data, &Register::closed, this, reset);
-    connect(&data, &Register::recordsReread, this, reset);
+    connect(&data, &Register::rowAboutToBeInserted, this,
+            [this](int row) { beginInsertRows({}, row, row); });
+    connect(&data, &Register::rowInserted, this, &RegisterTableModel::endInsertRows);
+    connect(&data, &Register::rowAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
+    connect(&data, &Register::rowRemoved, this, &RegisterTableModel::endRemoveRows);
+    connect(&data, &Register::rowsChanged, this, [this](int first, int last) {
+        Q_EMIT dataChanged(index(first, 0), index(last, columnCount() - 1));
+    });
     connect(&data, &Register::fieldChanged, this, [this](int field) {
         const QModelIndex cell = index(m_data.currentRow(), field);
-        Q_EMIT dataChanged(cell, cell);
+        Q_EMIT dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
     });
-    connect(&data, &Register::stateChanged, this,
-            [this] { Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1); });
 }
 
 int RegisterTableModel::rowCount(const QModelIndex& parent) const {
@@ -31,9 +47,17 @@ int RegisterTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (!index.isValid())
         return {};
-    return m_data.rowValue(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_data.rowValue(index.row(), index.column());
+    case Qt::BackgroundRole:
+        return m_data.rowRecNo(index.row()) % 2 == 0 ? QVariant(evenRecordColour) : QVariant();
+    default:
+        return {};
+    }
 }
 
 bool RegisterTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -50,6 +74,8 @@ QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation
 }
 
 Qt::ItemFlags RegisterTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
 }
 

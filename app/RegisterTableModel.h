@@ -7,8 +7,11 @@ namespace zimbrel {
 class Register;
 
 // The register's rows as a table for the grid: one column per field, the
-// record being inserted at its place. Reads only what the view asks for, so
-// a screenful costs the same for ten children as for a hundred thousand.
+// record being inserted at its place, even-numbered records striped in the
+// background. Reads only what the view asks for, so a screenful costs the
+// same for ten children as for a hundred thousand; the view is reset only
+// when the register opens or closes, and otherwise hears which rows came,
+// went or changed.
 class RegisterTableModel : public QAbstractTableModel {
     Q_OBJECT
 

@@ -89,7 +89,8 @@ void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option,
                                       m_theme->buttonText);
         return;
     case CE_HeaderSection:
-        drawFace(painter, option->rect, m_theme->button);
+        drawFace(painter, option->rect,
+                 option->state & State_Sunken ? m_theme->buttonPressed : m_theme->button);
         return;
     case CE_HeaderLabel:
         drawInColour<QStyleOptionHeader>(*this, element, option, painter, widget,

@@ -1,5 +1,5 @@
-// The main window over 100,000 children: paging the grid and posting an edit
-// must not touch every record.
+// The main window over 100,000 children: paging the grid, posting an edit
+// and inserting or deleting a record must not touch every record.
 
 #include "app/MainWindow.h"
 #include "app/RegisterGrid.h"
@@ -56,6 +56,32 @@ void EditPostAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(EditPostAndPaint)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// What the views do when told of a change, without painting: rows inserted,
+// removed or changed cost the grid little, a reset of its model a walk over
+// every row.
+void EditAndPost(benchmark::State& state) {
+    Window window;
+    window.data->moveBy(recordCount / 2);
+    for (auto _ : state) {
+        window.data->edit();
+        window.data->setValue(1, u"8"_s);
+        window.data->post();
+    }
+}
+BENCHMARK(EditAndPost)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void InsertPostAndDelete(benchmark::State& state) {
+    Window window;
+    window.data->moveBy(recordCount / 2);
+    for (auto _ : state) {
+        window.data->insert();
+        window.data->setValue(0, u"NOVA"_s);
+        window.data->post();
+        window.data->deleteRecord();
+    }
+}
+BENCHMARK(InsertPostAndDelete)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 } // namespace
 

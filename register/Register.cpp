@@ -154,11 +154,14 @@ void Register::append() {
 }
 
 void Register::beginInsert(int position) {
+    Q_EMIT rowAboutToBeInserted(position);
+    const DatasetState before = std::exchange(m_state, DatasetState::Inserting);
     m_currentBeforeInsert = m_current;
     m_current = position;
     m_pending = Record(m_fields.size());
     m_modified = false;
-    setState(DatasetState::Inserting);
+    Q_EMIT rowInserted(position);
+    announceState(before);
     Q_EMIT recordsReread(ResyncMode::KeepRow);
 }
 
@@ -182,18 +185,22 @@ void Register::post() {
 }
 
 void Register::storePending() {
-    const bool inserting = m_state == DatasetState::Inserting;
+    const DatasetState before = std::exchange(m_state, DatasetState::Browsing);
+    const bool inserting = before == DatasetState::Inserting;
+    const int row = m_current;
     for (qsizetype field = 0; field < m_columns.size(); ++field) {
         if (inserting)
-            m_columns[field].insert(m_current, m_pending[field]);
+            m_columns[field].insert(row, m_pending[field]);
         else
-            m_columns[field][m_current] = m_pending[field];
+            m_columns[field][row] = m_pending[field];
     }
     m_recordCount += inserting ? 1 : 0;
     m_changed = true;
-    m_pending.clear();
-    m_modified = false;
-    setState(DatasetState::Browsing);
+    dropPending();
+    // A posted new record takes its number, and the records after it the
+    // next ones.
+    Q_EMIT rowsChanged(row, inserting ? m_recordCount - 1 : row);
+    announceState(before);
     reread(ResyncMode::KeepRow);
 }
 
@@ -201,10 +208,19 @@ void Register::cancel() {
     requireActive();
     if (m_state == DatasetState::Browsing)
         return;
-    if (m_state == DatasetState::Inserting)
+    const int row = m_current;
+    const DatasetState before = m_state;
+    if (before == DatasetState::Inserting) {
+        Q_EMIT rowAboutToBeRemoved(row);
         m_current = m_currentBeforeInsert;
+    }
+    m_state = DatasetState::Browsing;
     dropPending();
-    setState(DatasetState::Browsing);
+    if (before == DatasetState::Inserting)
+        Q_EMIT rowRemoved(row);
+    else
+        Q_EMIT rowsChanged(row, row); // the stored values show again
+    announceState(before);
     reread(ResyncMode::KeepRow);
 }
 
@@ -216,14 +232,21 @@ void Register::deleteRecord() {
     }
     if (isEmpty())
         throw DatabaseError(u"Cannot perform this operation on an empty dataset"_s);
+    const int row = m_current;
+    Q_EMIT rowAboutToBeRemoved(row);
+    const DatasetState before = std::exchange(m_state, DatasetState::Browsing);
     for (QStringList& column : m_columns)
-        column.removeAt(m_current);
+        column.removeAt(row);
     --m_recordCount;
     if (m_current == m_recordCount)
         --m_current;
     m_changed = true;
     dropPending();
-    setState(DatasetState::Browsing);
+    Q_EMIT rowRemoved(row);
+    // The records after it move up a number.
+    if (row < m_recordCount)
+        Q_EMIT rowsChanged(row, m_recordCount - 1);
+    announceState(before);
     reread(ResyncMode::KeepRow);
 }
 
@@ -280,10 +303,12 @@ void Register::requireEditing() const {
 }
 
 void Register::setState(DatasetState state) {
-    if (m_state == state)
-        return;
-    m_state = state;
-    Q_EMIT stateChanged(state);
+    announceState(std::exchange(m_state, state));
+}
+
+void Register::announceState(DatasetState before) {
+    if (m_state != before)
+        Q_EMIT stateChanged(m_state);
 }
 
 void Register::reread(ResyncMode mode) {

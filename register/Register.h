@@ -96,6 +96,17 @@ Q_SIGNALS:
     void closed();
     // The current record moved, or a move set the start or end flag.
     void scrolled();
+    // A row appears (a new record opened at its place) or goes (a deletion, or
+    // a new record dropped). The "about to" signal comes while the rows still
+    // read as before, so that a table can follow them row by row.
+    void rowAboutToBeInserted(int row);
+    void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved(int row);
+    // The values or the record numbers of the rows first to last changed.
+    void rowsChanged(int first, int last);
+    // After the rows changed or a search moved the current record: the
+    // current record and the flags may have moved too.
     void recordsReread(zimbrel::ResyncMode mode);
     void fieldChanged(int field);
     void stateChanged(zimbrel::DatasetState state);
@@ -106,6 +117,9 @@ private:
     void requireActive() const;
     void requireEditing() const;
     void setState(DatasetState state);
+    // Tells the views of a state set while the rows changed, once they have
+    // heard of the rows.
+    void announceState(DatasetState before);
     void reread(ResyncMode mode);
     void beginInsert(int position);
     void storePending();

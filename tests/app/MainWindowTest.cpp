@@ -11,12 +11,16 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -439,6 +443,167 @@ TEST_F(Grid, FoundRecordStandsInTheMiddleOfTheVisibleRows) {
     ASSERT_EQ(data().recNo(), 100);
     const int visible = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
     EXPECT_EQ(grid->rowAt(0), 99 - (visible - 1) / 2);
+}
+
+// The first column of ink in a cell's text, counted from the cell's left edge.
+int textLeftOf(const QImage& image, const QRect& cell) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x - cell.left();
+        }
+    }
+    return -1;
+}
+
+TEST_F(Grid, TextStandsOnePixelFurtherLeftOverAStripe) {
+    openWithNames({u"IGUAL"_s, u"IGUAL"_s});
+    child(u"txtBuscar"_s)->setFocus();
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto cell = [&](int row) {
+        return grid->visualRect(grid->model()->index(row, 0));
+    };
+    EXPECT_EQ(textLeftOf(image, cell(0)) - textLeftOf(image, cell(1)), 1);
+}
+
+TEST_F(Grid, CellEditorStartsTheEditOnlyWhenItsTextChanges) {
+    openWithNames({u"A"_s, u"B"_s});
+    grid->setFocus();
+    const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"F2",
+         [&] {
+             press(Qt::Key_F2);
+         }},
+        {"double-click",
+         [&] {
+             // As a mouse sends it: press, release, double-click, release.
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+             QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+         }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        grid->setFocus();
+        open();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "the cell editor is open";
+        EXPECT_EQ(data().state(), DatasetState::Browsing);
+        child(u"txtBuscar"_s)->setFocus();
+        EXPECT_EQ(data().state(), DatasetState::Browsing) << "left without a change";
+    }
+    grid->setFocus();
+    press(Qt::Key_F2);
+    type(u"X"_s);
+    EXPECT_EQ(data().state(), DatasetState::Editing);
+}
+
+TEST_F(Grid, TypingIntoAnEmptyGridStartsANewRecord) {
+    openWithNames({});
+    grid->setFocus();
+    type(u"a"_s);
+    EXPECT_EQ(data().state(), DatasetState::Inserting);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "the cell editor is open";
+    EXPECT_EQ(editor->text(), u"a"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(data().value(0), u"a"_s) << "leaving the grid writes the cell";
+}
+
+TEST_F(Grid, CtrlTabMovesAsTabAndNeverChangesThePage) {
+    const struct {
+        const char* name;
+        QStringList names;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step; // columns moved
+    } cases[] = {
+        {"no records", {}, Qt::Key_Tab, Qt::ControlModifier, 0},
+        {"records", {u"A"_s, u"B"_s}, Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"records, back",
+         {u"A"_s, u"B"_s},
+         Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         -1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        openWithNames(row.names);
+        grid->setFocus();
+        press(Qt::Key_Tab);
+        const int from = grid->currentColumn();
+        press(row.key, row.modifiers);
+        EXPECT_EQ(pages().currentIndex(), 1);
+        EXPECT_EQ(focusName(), u"DBGrid1"_s);
+        EXPECT_EQ(grid->currentColumn(), from + row.step);
+    }
+}
+
+// Keeps what the style was last told about each column title it drew.
+class TitleRecorder : public QProxyStyle {
+public:
+    TitleRecorder()
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* title = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            title && element == CE_Header)
+            titles[title->section] = *title;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QHash<int, QStyleOptionHeader> titles;
+};
+
+TEST_F(Grid, ColumnTitlesAreHotUnderThePointerPressedWhileDownAndLeftAligned) {
+    openWithNames({u"A"_s, u"B"_s});
+    QHeaderView* header = grid->horizontalHeader();
+    auto* recorder = new TitleRecorder;
+    recorder->setParent(header);
+    header->setStyle(recorder);
+    const QPoint title(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    const auto seen = [&](int section) {
+        header->viewport()->repaint();
+        return recorder->titles.value(section);
+    };
+
+    QTest::mouseMove(header->viewport(), title);
+    EXPECT_TRUE(seen(1).state & QStyle::State_MouseOver) << "hot under the pointer";
+    EXPECT_FALSE(seen(0).state & QStyle::State_MouseOver);
+    QTest::mouseMove(header->viewport(), title + QPoint(header->sectionSize(1), 0));
+    EXPECT_FALSE(seen(1).state & QStyle::State_MouseOver) << "the next title is hot instead";
+    EXPECT_TRUE(seen(2).state & QStyle::State_MouseOver);
+    QTest::mouseMove(header->viewport(), title);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_TRUE(seen(1).state & QStyle::State_Sunken) << "pressed while the button is down";
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_FALSE(seen(1).state & QStyle::State_Sunken);
+    EXPECT_EQ(grid->currentColumn(), 0) << "a title click does nothing";
+    EXPECT_EQ(data().recNo(), 1);
+    EXPECT_EQ(seen(1).textAlignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+TEST_F(Grid, ClickedColumnScrollsWholeIntoViewFromAColumnEdge) {
+    openWithNames({u"A"_s, u"B"_s});
+    const int width = grid->viewport()->width();
+    int column = 0;
+    while (grid->columnViewportPosition(column) + grid->columnWidth(column) <= width)
+        ++column;
+    ASSERT_LT(grid->columnViewportPosition(column), width) << "a column is partly hidden";
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        grid->horizontalScrollBar()->setValue(0);
+        const int y = grid->visualRect(grid->model()->index(row, 0)).center().y();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(width - 2, y));
+        EXPECT_EQ(grid->currentColumn(), column);
+        const int left = grid->columnViewportPosition(column);
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + grid->columnWidth(column), width) << "wholly in view";
+        EXPECT_EQ(grid->columnViewportPosition(grid->columnAt(0)), 0)
+            << "the left edge is a column's edge";
+    }
 }
 
 } // namespace

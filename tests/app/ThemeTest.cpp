@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -84,6 +85,14 @@ TEST(ThemeStyle, ButtonsTabsAndColumnTitlesHaveFlatFacesInTheThemeColours) {
         button->setDown(down);
         return button;
     };
+    const auto columnTitle = [](bool down) {
+        auto* header = new QHeaderView(Qt::Horizontal);
+        header->setModel(new QStandardItemModel(1, 1, header));
+        header->setSectionsClickable(true);
+        if (down)
+            QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        return header;
+    };
     const auto tabs = [] {
         auto* bar = new QTabBar;
         bar->addTab(u"Cadastro"_s);
@@ -107,13 +116,8 @@ TEST(ThemeStyle, ButtonsTabsAndColumnTitlesHaveFlatFacesInTheThemeColours) {
         {"push button pressed", [&] { return pushButton(true); }, whole, pressed},
         {"selected tab", tabs, tab(0), selected},
         {"other tab", tabs, tab(1), face},
-        {"column title",
-         [] {
-             auto* header = new QHeaderView(Qt::Horizontal);
-             header->setModel(new QStandardItemModel(1, 1, header));
-             return header;
-         },
-         whole, face},
+        {"column title", [&] { return columnTitle(false); }, whole, face},
+        {"column title pressed", [&] { return columnTitle(true); }, whole, pressed},
     };
     for (const auto& row : cases) {
         const std::unique_ptr<QWidget> widget(row.widget());

@@ -14,6 +14,17 @@ public:
         QObject::connect(&data, &Register::opened, [this] { m_log << u"opened"_s; });
         QObject::connect(&data, &Register::closed, [this] { m_log << u"closed"_s; });
         QObject::connect(&data, &Register::scrolled, [this] { m_log << u"scrolled"_s; });
+        QObject::connect(&data, &Register::rowAboutToBeInserted,
+                         [this](int row) { m_log << u"before-insert%1"_s.arg(row); });
+        QObject::connect(&data, &Register::rowInserted,
+                         [this](int row) { m_log << u"insert%1"_s.arg(row); });
+        QObject::connect(&data, &Register::rowAboutToBeRemoved,
+                         [this](int row) { m_log << u"before-remove%1"_s.arg(row); });
+        QObject::connect(&data, &Register::rowRemoved,
+                         [this](int row) { m_log << u"remove%1"_s.arg(row); });
+        QObject::connect(&data, &Register::rowsChanged, [this](int first, int last) {
+            m_log << u"rows%1-%2"_s.arg(first).arg(last);
+        });
         QObject::connect(&data, &Register::recordsReread, [this](ResyncMode mode) {
             m_log << (mode == ResyncMode::CentreCurrent ? u"reread-centre"_s : u"reread"_s);
         });
@@ -44,14 +55,23 @@ const NotificationCase notificationCases[] = {
     {"NextAtEndSaysNothing", u"last next"_s, u"scrolled"_s},
     {"EditAndType", u"edit nome=X"_s, u"state-editing field0"_s},
     {"PostHandsOverFirst", u"edit nome=X post"_s,
-     u"state-editing field0 handover state-browsing reread"_s},
+     u"state-editing field0 handover rows0-0 state-browsing reread"_s},
     {"MoveCompletesWithHandOver", u"edit nome=X next"_s,
-     u"state-editing field0 handover state-browsing reread scrolled"_s},
+     u"state-editing field0 handover rows0-0 state-browsing reread scrolled"_s},
+    {"EditCancelled", u"edit nome=X cancel"_s,
+     u"state-editing field0 rows0-0 state-browsing reread"_s},
+    // A posted new record numbers the records after it anew.
+    {"InsertPosted", u"insert post"_s,
+     u"before-insert0 insert0 state-inserting reread handover rows0-3 state-browsing reread"_s},
     {"UntouchedInsertCancelled", u"insert next"_s,
-     u"state-inserting reread handover state-browsing reread scrolled"_s},
+     u"before-insert0 insert0 state-inserting reread handover before-remove0 remove0 "
+     u"state-browsing reread scrolled"_s},
     {"FoundCentres", u"find=C"_s, u"reread-centre"_s},
     {"NotFoundSaysNothing", u"find=Z"_s, u""_s},
-    {"Delete", u"delete"_s, u"reread"_s},
+    {"Delete", u"delete"_s, u"before-remove0 remove0 rows0-1 reread"_s},
+    {"DeleteLast", u"last delete"_s, u"scrolled before-remove2 remove2 reread"_s},
+    {"DeleteWhileEditing", u"next edit delete"_s,
+     u"scrolled state-editing before-remove1 remove1 rows1-1 state-browsing reread"_s},
     {"Close", u"edit close"_s, u"state-editing state-closed closed"_s},
 };
 
