@@ -146,24 +146,16 @@ void LayoutEngine::resolveFields() {
 std::optional<Page> LayoutEngine::nextPage() {
     if (m_finished)
         return std::nullopt;
-    m_records.beginRequest();
-    std::optional<Page> page;
-    try {
-        if (!m_started) {
-            m_records.first();
-            m_started = true;
-            resolveFields();
-        }
-        if (m_records.atEnd() || !m_hasDetail)
-            m_finished = true;
-        else
-            page = layOutPage();
-    } catch (...) {
-        m_records.endRequest();
-        throw;
+    if (!m_started) {
+        m_records.first();
+        m_started = true;
+        resolveFields();
     }
-    m_records.endRequest();
-    return page;
+    if (m_records.atEnd() || !m_hasDetail) {
+        m_finished = true;
+        return std::nullopt;
+    }
+    return layOutPage();
 }
 
 Page LayoutEngine::layOutPage() {

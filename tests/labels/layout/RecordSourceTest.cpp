@@ -4,8 +4,13 @@
 #include "register/DatabaseError.h"
 #include "tests/labels/LabelTestSupport.h"
 
+#include <QSignalSpy>
+
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -61,7 +66,7 @@ const WhereCase whereCases[] = {
 
 class WalkOrder : public testing::TestWithParam<WhereCase> {};
 
-TEST_P(WalkOrder, StartsAtTheFirstRecordAndGivesTheCurrentOneBackAfterEveryPage) {
+TEST_P(WalkOrder, StartsAtTheFirstRecordAndLeavesTheCurrentOneWhereItIs) {
     Register data;
     openWith(data, numberedChildren(25));
     GetParam().select(data);
@@ -134,6 +139,67 @@ TEST_P(PendingEdit, IsCompletedBeforeTheWalkLeavesTheRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Register, PendingEdit, testing::ValuesIn(pendingCases),
                          [](const auto& info) { return info.param.name; });
+
+// Every signal by which the register tells its views, counted from now on.
+class ViewNotifications {
+public:
+    explicit ViewNotifications(Register& data) {
+        watch(data, &Register::opened, "opened");
+        watch(data, &Register::closed, "closed");
+        watch(data, &Register::scrolled, "scrolled");
+        watch(data, &Register::recordsReread, "recordsReread");
+        watch(data, &Register::fieldChanged, "fieldChanged");
+        watch(data, &Register::stateChanged, "stateChanged");
+        watch(data, &Register::handOverRequested, "handOverRequested");
+    }
+
+    // The signals emitted, each with its count.
+    QStringList emitted() const {
+        QStringList names;
+        for (const auto& [name, spy] : m_spies) {
+            if (spy->count() > 0)
+                names.append(u"%1 x%2"_s.arg(QLatin1StringView(name)).arg(spy->count()));
+        }
+        return names;
+    }
+
+private:
+    template <typename Signal> void watch(Register& data, Signal signal, const char* name) {
+        m_spies.emplace_back(name, std::make_unique<QSignalSpy>(&data, signal));
+    }
+
+    std::vector<std::pair<const char*, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+TEST(RecordSource, AHundredPagesTellTheViewsNothing) {
+    Register data;
+    openWith(data, numberedChildren(1000));
+    data.moveBy(7);
+    const ViewNotifications notifications(data);
+    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    EXPECT_EQ(pages.size(), 100);
+    EXPECT_EQ(notifications.emitted(), QStringList());
+    EXPECT_EQ(data.currentRow(), 7);
+}
+
+// Only the edit pending when the run starts is the run's to complete; one
+// begun while pages are still coming is the user's own.
+TEST(RecordSource, AnEditBegunDuringTheRunIsLeftPending) {
+    Register data;
+    openWith(data, numberedChildren(25));
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline);
+    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    QList<Page> pages{*engine.nextPage()};
+    data.moveBy(12);
+    data.edit();
+    data.setValue(0, u"MUDADO"_s);
+    while (auto page = engine.nextPage())
+        pages.append(*page);
+    EXPECT_EQ(namesOn(pages), numberedNames(25));
+    EXPECT_EQ(data.state(), DatasetState::Editing);
+    EXPECT_TRUE(data.isModified());
+    EXPECT_EQ(data.value(0), u"MUDADO"_s);
+}
 
 TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
     Register data;
