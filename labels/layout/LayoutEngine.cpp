@@ -105,7 +105,8 @@ void LayoutEngine::prepareParts(const ReportBand& detail, const QPaintDevice& me
             if (picture.isNull())
                 continue;
             const Box clip{element.mmLeft, element.mmTop, element.mmWidth, element.mmHeight};
-            part.item = PictureItem{pictureBox(element, picture.size()), clip, picture};
+            part.item = PictureItem{
+                .box = pictureBox(element, picture.size()), .clip = clip, .picture = picture};
             break;
         }
         case ElementKind::Label: {
@@ -160,7 +161,7 @@ std::optional<Page> LayoutEngine::nextPage() {
 
 Page LayoutEngine::layOutPage() {
     const PrinterSetup& setup = m_definition.printerSetup;
-    Page page{setup.mmPaperWidth, setup.mmPaperHeight, {}};
+    Page page{setup.mmPaperWidth, setup.mmPaperHeight, {}, {}};
     page.items.reserve(m_parts.size() * 10);
 
     int position = setup.mmMarginTop;
@@ -207,13 +208,18 @@ int LayoutEngine::columnLeft(int column) const {
 }
 
 void LayoutEngine::placeLabel(Page& page, int left, int top) const {
+    const int record = m_records.record();
+    page.records.append(record);
     for (const LabelPart& part : m_parts) {
         if (const auto* picture = std::get_if<PictureItem>(&part.item)) {
-            page.items.append(PictureItem{moved(picture->box, left, top),
-                                          moved(picture->clip, left, top), picture->picture});
+            page.items.append(PictureItem{.box = moved(picture->box, left, top),
+                                          .record = record,
+                                          .clip = moved(picture->clip, left, top),
+                                          .picture = picture->picture});
             continue;
         }
         TextItem text = std::get<TextItem>(part.item);
+        text.record = record;
         if (part.dataText)
             text.lines = QStringList{part.field < 0 ? QString() : m_records.value(part.field)};
         // An empty value draws nothing unless its background is painted.

@@ -25,6 +25,7 @@ struct Box {
 // line i stands at the box's top + i x lineHeight.
 struct TextItem {
     Box box;
+    int record = -1; // the register row whose label holds the item; -1 outside labels
     QStringList lines;
     int lineHeight = 0;
     ElementFont font;
@@ -37,16 +38,23 @@ struct TextItem {
 // A picture drawn to fill `box`, shown only within `clip`.
 struct PictureItem {
     Box box;
+    int record = -1; // as TextItem's
     Box clip;
     QImage picture;
 };
 
 using PageItem = std::variant<TextItem, PictureItem>;
 
-// One laid-out page: what every output draws or writes.
+inline int recordOf(const PageItem& item) {
+    return std::visit([](const auto& drawn) { return drawn.record; }, item);
+}
+
+// One laid-out page: what every output draws or writes. Search, the outline
+// and the sheet formats group the items by the label they belong to.
 struct Page {
     int paperWidth = 0;
     int paperHeight = 0;
+    QList<int> records;    // the register rows labelled on the page, in walk order
     QList<PageItem> items; // in drawing order
 };
 

@@ -163,6 +163,33 @@ TEST_P(FitRule, LabelsFitWhileTheyEndByThePageBottom) {
 INSTANTIATE_TEST_SUITE_P(Sheet, FitRule, testing::ValuesIn(fitCases),
                          [](const auto& info) { return info.param.name; });
 
+// Search, the outline and the sheet formats group a page's items by label.
+TEST(Layout, EveryItemKnowsTheLabelItBelongsTo) {
+    Register data;
+    openWith(data, numberedChildren(23));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    ASSERT_EQ(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        QList<int> records;
+        QList<int> itemRecords; // sixteen items to a label, label after label
+        for (int k = 10 * p; k < std::min(10 * p + 10, 23); ++k) {
+            records.append(k);
+            itemRecords.append(QList<int>(16, k));
+        }
+        EXPECT_EQ(pages[p].records, records);
+        QList<int> found;
+        for (const PageItem& item : pages[p].items) {
+            found.append(recordOf(item));
+            const auto* text = std::get_if<TextItem>(&item);
+            if (text && text->box.width == 73290) {
+                EXPECT_EQ(text->lines.value(0), u"CRIANÇA %1"_s.arg(text->record));
+            }
+        }
+        EXPECT_EQ(found, itemRecords);
+    }
+}
+
 TEST(Layout, EmptyColumnPositionsUseTheLeftMarginAndColumnWidth) {
     LabelDefinition definition = builtInDefinition();
     definition.columnPositions.clear();
