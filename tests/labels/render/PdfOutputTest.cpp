@@ -1,11 +1,8 @@
 #include "labels/definition/BuiltInDefinition.h"
-#include "labels/layout/LayoutEngine.h"
-#include "labels/layout/RegisterRecordSource.h"
-#include "labels/render/PageRenderer.h"
+#include "labels/render/PagedDevicePainter.h"
 #include "tests/labels/LabelTestSupport.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,20 +40,8 @@ QByteArray run(const QString& program, const QStringList& arguments) {
 void writePdf(const QString& path, const QList<Record>& records) {
     Register data;
     openWith(data, records);
-    const LabelDefinition definition = builtInDefinition();
     QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QSizeF(210.079, 297.127), QPageSize::Millimeter, QString(),
-                                 QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    RegisterRecordSource source(data, definition.dataPipeline);
-    LayoutEngine engine(definition, source, writer);
-    QPainter painter(&writer);
-    bool first = true;
-    while (auto page = engine.nextPage()) {
-        if (!std::exchange(first, false))
-            writer.newPage();
-        renderPage(*page, painter);
-    }
+    ASSERT_TRUE(paintPages(layOutAll(builtInDefinition(), data, writer), writer));
 }
 
 QList<Word> wordsOf(const QString& path) {
@@ -100,6 +85,94 @@ QStringList linesIn(const QList<Word>& words, int page, int left, int top, int w
     for (const auto& [y, line] : lines)
         result.append(line.join(u' '));
     return result;
+}
+
+// Each sheet's MediaBox width and height, in points, as pdfinfo reads them.
+QList<QSizeF> sheetsOf(const QString& path) {
+    const QString info = QString::fromUtf8(
+        run(u"pdfinfo"_s, {u"-box"_s, u"-f"_s, u"1"_s, u"-l"_s, u"9999"_s, path}));
+    static const QRegularExpression mediaBox(
+        uR"re(MediaBox:\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+))re"_s);
+    QList<QSizeF> sheets;
+    for (const auto& match : mediaBox.globalMatch(info))
+        sheets.append({match.captured(3).toDouble() - match.captured(1).toDouble(),
+                       match.captured(4).toDouble() - match.captured(2).toDouble()});
+    return sheets;
+}
+
+// Qt's PDF writer keeps a sheet's size in whole points, so it is exact to
+// half a point (0.18 mm); what lies on the sheet is placed from its top-left
+// corner to the micrometre.
+void expectSheet(const QSizeF& sheet, int width, int height) {
+    EXPECT_NEAR(sheet.width(), points(width), 0.5);
+    EXPECT_NEAR(sheet.height(), points(height), 0.5);
+}
+
+struct PaperCase {
+    const char* name;
+    int width;
+    int height;
+    int sheets; // for 12 labels, at 2 x (height - 6.604 mm) div 56.896 mm a sheet
+};
+
+const PaperCase paperCases[] = {
+    {"A4AsStored", 210079, 297127, 2},
+    {"Letter", 215900, 279400, 2},
+    {"A5", 148000, 210000, 2},
+    {"A5Landscape", 210000, 148000, 3},
+};
+
+class PaperSize : public PdfOutput, public testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PaperSize, SheetsHaveThePagesPaperAndLabelsLandOnTheirMillimetres) {
+    const PaperCase& paper = GetParam();
+    LabelDefinition definition = builtInDefinition();
+    definition.printerSetup.mmPaperWidth = paper.width;
+    definition.printerSetup.mmPaperHeight = paper.height;
+    Register data;
+    openWith(data, numberedChildren(12));
+    const QString path = m_dir.filePath(u"paper.pdf"_s);
+    QPdfWriter writer(path);
+    const QList<Page> pages = layOutAll(definition, data, writer);
+    ASSERT_TRUE(paintPages(pages, writer));
+
+    const QList<QSizeF> sheets = sheetsOf(path);
+    ASSERT_EQ(sheets.size(), paper.sheets);
+    for (const QSizeF& sheet : sheets)
+        expectSheet(sheet, paper.width, paper.height);
+    const QList<Word> words = wordsOf(path);
+    int names = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        for (const PlacedText& text : singleLineTexts(pages[p])) {
+            if (!text.text.startsWith(u"CRIANÇA"_s))
+                continue;
+            ++names;
+            SCOPED_TRACE(text.text.toStdString());
+            const auto word = std::find_if(words.begin(), words.end(), [&](const Word& word) {
+                return word.page == p && word.text == u"CRIANÇA"_s &&
+                       std::abs(word.x - points(text.box.left)) < 0.5 &&
+                       std::abs(word.y - points(text.box.top)) < 1.5;
+            });
+            EXPECT_NE(word, words.end());
+        }
+    }
+    EXPECT_EQ(names, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paper, PaperSize, testing::ValuesIn(paperCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The paper of a sheet must be set before the sheet begins, not after.
+TEST_F(PdfOutput, EachSheetTakesItsOwnPagesPaper) {
+    const QList<Page> pages{
+        {210079, 297127, {}, {}}, {210000, 148000, {}, {}}, {215900, 279400, {}, {}}};
+    const QString path = m_dir.filePath(u"sheets.pdf"_s);
+    QPdfWriter writer(path);
+    ASSERT_TRUE(paintPages(pages, writer));
+    const QList<QSizeF> sheets = sheetsOf(path);
+    ASSERT_EQ(sheets.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        expectSheet(sheets[i], pages[i].paperWidth, pages[i].paperHeight);
 }
 
 TEST_F(PdfOutput, EveryLabelSitsOnItsSheetPlaceWithTheVerseOnTwoLines) {
