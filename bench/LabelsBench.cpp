@@ -77,7 +77,7 @@ void LabelsToPdf(benchmark::State& state) {
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(u"labels.pdf"_s));
         zimbrel::RegisterRecordSource source(data, definition.dataPipeline);
-        zimbrel::LayoutEngine engine(definition, source, writer);
+        zimbrel::LayoutEngine engine(definition, source);
         zimbrel::PagedDevicePainter painter(writer);
         pages = 0;
         while (auto page = engine.nextPage()) {

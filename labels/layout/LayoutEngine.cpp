@@ -1,6 +1,7 @@
 #include "LayoutEngine.h"
 
 #include "DeviceUnits.h"
+#include "MeasuringDevice.h"
 #include "MemoLines.h"
 #include "RecordSource.h"
 #include "ReportFont.h"
@@ -54,10 +55,11 @@ TextItem textItem(const ReportElement& element) {
 }
 
 // Only the whole lines that fit the memo's height; the memo never grows.
-TextItem memoItem(const ReportElement& element, const QPaintDevice& device) {
+TextItem memoItem(const ReportElement& element) {
     TextItem text = textItem(element);
+    const MeasuringDevice device;
     const DeviceUnits units(device);
-    const QFontMetricsF metrics(reportFont(element.font), &device);
+    const QFontMetricsF metrics(measuredFont(element.font), &device);
     QStringList lines = breakIntoLines(element.lines, metrics, units.x(element.mmWidth));
     if (element.memo.removeEmptyLines)
         lines.removeAll(QString());
@@ -74,8 +76,7 @@ Box moved(Box box, int left, int top) {
 
 } // namespace
 
-LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& records,
-                           const QPaintDevice& measuringDevice)
+LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& records)
     : m_definition(definition)
     , m_records(records) {
     for (const ReportBand& band : std::as_const(m_definition.bands)) {
@@ -86,7 +87,7 @@ LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& reco
         else if (!m_hasDetail) {
             m_hasDetail = true;
             m_detailHeight = band.mmHeight;
-            prepareParts(band, measuringDevice);
+            prepareParts(band);
         }
     }
     const PrinterSetup& setup = m_definition.printerSetup;
@@ -96,7 +97,7 @@ LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& reco
                        : int(m_definition.columnPositions.size());
 }
 
-void LayoutEngine::prepareParts(const ReportBand& detail, const QPaintDevice& measuringDevice) {
+void LayoutEngine::prepareParts(const ReportBand& detail) {
     for (const ReportElement& element : detail.elements) {
         LabelPart part;
         switch (element.kind) {
@@ -121,7 +122,7 @@ void LayoutEngine::prepareParts(const ReportBand& detail, const QPaintDevice& me
             part.fieldName = element.dataField;
             break;
         case ElementKind::Memo:
-            part.item = memoItem(element, measuringDevice);
+            part.item = memoItem(element);
             break;
         }
         m_parts.append(part);

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QPaintDevice;
-
 namespace zimbrel {
 
 class RecordSource;
@@ -14,12 +12,12 @@ class RecordSource;
 // Turns records into pages one request at a time: labels go down each column
 // and across the columns of a page, in the order the records come, never
 // split and never balanced. Works from a copy of the definition given, so a
-// definition replaced meanwhile does not change a run under way.
+// definition replaced meanwhile does not change a run under way. Text is
+// measured on the one measuring device, so pages do not depend on who paints
+// them.
 class LayoutEngine {
 public:
-    // `measuringDevice` gives the font metrics that break the memos into lines.
-    LayoutEngine(const LabelDefinition& definition, RecordSource& records,
-                 const QPaintDevice& measuringDevice);
+    LayoutEngine(const LabelDefinition& definition, RecordSource& records);
 
     // The next page, or nothing once the run has finished (at once when
     // there are no records).
@@ -36,7 +34,7 @@ private:
         int field = -1;
     };
 
-    void prepareParts(const ReportBand& detail, const QPaintDevice& measuringDevice);
+    void prepareParts(const ReportBand& detail);
     void resolveFields();
     Page layOutPage();
     int columnLeft(int column) const;

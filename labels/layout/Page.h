@@ -33,6 +33,8 @@ struct TextItem {
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     bool transparent = true;
     ReportColor background = clWhite;
+
+    friend bool operator==(const TextItem&, const TextItem&) = default;
 };
 
 // A picture drawn to fill `box`, shown only within `clip`.
@@ -41,6 +43,8 @@ struct PictureItem {
     int record = -1; // as TextItem's
     Box clip;
     QImage picture;
+
+    friend bool operator==(const PictureItem&, const PictureItem&) = default;
 };
 
 using PageItem = std::variant<TextItem, PictureItem>;
@@ -56,6 +60,8 @@ struct Page {
     int paperHeight = 0;
     QList<int> records;    // the register rows labelled on the page, in walk order
     QList<PageItem> items; // in drawing order
+
+    friend bool operator==(const Page&, const Page&) = default;
 };
 
 } // namespace zimbrel

@@ -59,14 +59,9 @@ QImage blankA4(int dpi) {
     return blankImageOfSize(210079, 297127, dpi);
 }
 
-QImage measuringImage(int dpi) {
-    return blankImageOfSize(254000 / dpi, 254000 / dpi, dpi); // 10 x 10 pixels
-}
-
-QList<Page> layOutAll(const LabelDefinition& definition, Register& data,
-                      const QPaintDevice& device) {
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data) {
     RegisterRecordSource source(data, definition.dataPipeline);
-    LayoutEngine engine(definition, source, device);
+    LayoutEngine engine(definition, source);
     QList<Page> pages;
     while (auto page = engine.nextPage())
         pages.append(std::move(*page));

@@ -27,12 +27,8 @@ void openWith(Register& data, const QList<Record>& records);
 // An image of the given resolution that pages are measured and drawn on.
 QImage blankImage(const Page& page, int dpi);
 QImage blankA4(int dpi);
-// A tiny image of that resolution, for its font metrics alone.
-QImage measuringImage(int dpi);
-
-// Every page of one run over the register, measured on `device`.
-QList<Page> layOutAll(const LabelDefinition& definition, Register& data,
-                      const QPaintDevice& device);
+// Every page of one run over the register.
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data);
 QImage renderToImage(const Page& page, int dpi);
 
 // The text of a data text or caption on a page, with its box.

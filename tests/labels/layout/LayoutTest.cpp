@@ -2,6 +2,7 @@
 #include "tests/labels/LabelTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,7 +60,7 @@ TEST_P(LabelPosition, RecordKLandsOnItsPageColumnAndRow) {
     static const QList<Page> pages = [] {
         Register data;
         openWith(data, numberedChildren(23));
-        return layOutAll(builtInDefinition(), data, measuringImage(600));
+        return layOutAll(builtInDefinition(), data);
     }();
     const PositionCase& row = GetParam();
     // The table's own arithmetic: page k div 10, column (k mod 10) div 5, row k mod 5.
@@ -107,7 +108,7 @@ class PageCount : public testing::TestWithParam<CountCase> {};
 TEST_P(PageCount, TenLabelsToAPageAndNoBlankPage) {
     Register data;
     openWith(data, numberedChildren(GetParam().records));
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     ASSERT_EQ(pages.size(), GetParam().pages);
     for (const Page& page : pages) {
         EXPECT_EQ(page.paperWidth, 210079);
@@ -150,7 +151,7 @@ TEST_P(FitRule, LabelsFitWhileTheyEndByThePageBottom) {
     definition.bands[2].mmHeight = GetParam().footerHeight;
     Register data;
     openWith(data, numberedChildren(30));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     const int perColumn = GetParam().labelsInColumnOne;
     EXPECT_EQ(placementOf(pages, perColumn - 1).x, 4572);
     const Placement next = placementOf(pages, perColumn);
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Sheet, FitRule, testing::ValuesIn(fitCases),
 TEST(Layout, EveryItemKnowsTheLabelItBelongsTo) {
     Register data;
     openWith(data, numberedChildren(23));
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     ASSERT_EQ(pages.size(), 3);
     for (int p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE(p);
@@ -195,7 +196,7 @@ TEST(Layout, EmptyColumnPositionsUseTheLeftMarginAndColumnWidth) {
     definition.columnPositions.clear();
     Register data;
     openWith(data, numberedChildren(6));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     EXPECT_EQ(placementOf(pages, 0).x, 4572);
     EXPECT_EQ(placementOf(pages, 5).x, 4572 + 99060);
 }
@@ -205,7 +206,7 @@ TEST(Layout, ColumnPositionsAreFromThePaperEdgeNotTheMargin) {
     definition.printerSetup.mmMarginLeft = 20000;
     Register data;
     openWith(data, numberedChildren(6));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     EXPECT_EQ(placementOf(pages, 0).x, 4572);
     EXPECT_EQ(placementOf(pages, 5).x, 106172);
 }
@@ -215,7 +216,7 @@ TEST(Layout, AutoStopEndsTheRunAfterTheFirstLabel) {
     definition.autoStop = true;
     Register data;
     openWith(data, numberedChildren(12));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(labelsOn(pages[0]), 1);
 }
@@ -226,7 +227,7 @@ TEST(Layout, LabelTallerThanTheColumnIsPlacedAloneAndTheRunEnds) {
     definition.bands[1].mmHeight = 400000;
     Register data;
     openWith(data, numberedChildren(3));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(labelsOn(pages[0]), 2);
     EXPECT_EQ(placementOf(pages, 1).x, 106172);
@@ -235,7 +236,7 @@ TEST(Layout, LabelTallerThanTheColumnIsPlacedAloneAndTheRunEnds) {
 TEST(Layout, ItemsFollowTheElementOrderAndIgrejaIsNeverAmongThem) {
     Register data;
     openWith(data, {child(u"ANA"_s)});
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     ASSERT_EQ(pages.size(), 1);
     const QList<PageItem>& items = pages[0].items;
     ASSERT_EQ(items.size(), 16);
@@ -256,7 +257,7 @@ TEST(Layout, ItemsFollowTheElementOrderAndIgrejaIsNeverAmongThem) {
 TEST(Layout, EmptyValuesDrawNothingWhileCaptionsStay) {
     Register data;
     openWith(data, {Record(8)});
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     ASSERT_EQ(pages.size(), 1);
     QStringList texts;
     for (const PlacedText& text : singleLineTexts(pages[0]))
@@ -266,14 +267,11 @@ TEST(Layout, EmptyValuesDrawNothingWhileCaptionsStay) {
     EXPECT_EQ(pages[0].items.size(), 9); // the emblem, seven captions and the verse
 }
 
-// The verse's lines as each device measures them: whole words, two lines,
-// nothing dropped, at screen, printer and PDF resolutions.
-class VerseLines : public testing::TestWithParam<int> {};
-
-TEST_P(VerseLines, TwoWholeLinesHoldTheVerse) {
+// Whole words, two lines, nothing dropped.
+TEST(Layout, TwoWholeLinesHoldTheVerse) {
     Register data;
     openWith(data, {child(u"ANA"_s)});
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(GetParam()));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     const TextItem& verse = std::get<TextItem>(pages[0].items.last());
     ASSERT_EQ(verse.lines.size(), 2);
     EXPECT_EQ(verse.lines.join(u' '), builtInDefinition().bands[1].elements.last().lines[0]);
@@ -282,7 +280,19 @@ TEST_P(VerseLines, TwoWholeLinesHoldTheVerse) {
     EXPECT_LE(verse.lineHeight, 8996 / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, VerseLines, testing::Values(96, 300, 600, 1200));
+// The preview makes its pages on a worker thread; they must be the pages the
+// user-interface thread makes for the printer and the files.
+TEST(Layout, PagesMadeOnAWorkerThreadAreTheSame) {
+    Register data;
+    openWith(data, numberedChildren(12));
+    const LabelDefinition definition = builtInDefinition();
+    const QList<Page> here = layOutAll(definition, data);
+    QList<Page> there;
+    std::thread worker([&] { there = layOutAll(definition, data); });
+    worker.join();
+    ASSERT_EQ(there.size(), 2);
+    EXPECT_TRUE(there == here);
+}
 
 TEST(Layout, MemoLinesBeyondItsHeightAreDropped) {
     LabelDefinition definition = builtInDefinition();
@@ -291,7 +301,7 @@ TEST(Layout, MemoLinesBeyondItsHeightAreDropped) {
     memo.mmHeight = 3 * 3400;
     Register data;
     openWith(data, {child(u"ANA"_s)});
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     const TextItem& verse = std::get<TextItem>(pages[0].items.last());
     EXPECT_EQ(verse.lines, (QStringList{u"UM"_s, u"DOIS"_s, u"TRES"_s}));
 }

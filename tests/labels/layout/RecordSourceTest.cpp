@@ -75,7 +75,7 @@ TEST_P(WalkOrder, StartsAtTheFirstRecordAndLeavesTheCurrentOneWhereItIs) {
     const bool atEnd = data.atEnd();
 
     RegisterRecordSource source(data, builtInDefinition().dataPipeline);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     QList<Page> pages;
     while (auto page = engine.nextPage()) {
         pages.append(*page);
@@ -130,7 +130,7 @@ TEST_P(PendingEdit, IsCompletedBeforeTheWalkLeavesTheRecord) {
         else
             data.setValue(0, step.section(u'=', 1));
     }
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     EXPECT_EQ(namesOn(pages), row.labels);
     EXPECT_EQ(data.state(), DatasetState::Browsing);
     EXPECT_EQ(data.isChanged(), row.changed);
@@ -176,7 +176,7 @@ TEST(RecordSource, AHundredPagesTellTheViewsNothing) {
     openWith(data, numberedChildren(1000));
     data.moveBy(7);
     const ViewNotifications notifications(data);
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     EXPECT_EQ(pages.size(), 100);
     EXPECT_EQ(notifications.emitted(), QStringList());
     EXPECT_EQ(data.currentRow(), 7);
@@ -188,7 +188,7 @@ TEST(RecordSource, AnEditBegunDuringTheRunIsLeftPending) {
     Register data;
     openWith(data, numberedChildren(25));
     RegisterRecordSource source(data, builtInDefinition().dataPipeline);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     QList<Page> pages{*engine.nextPage()};
     data.moveBy(12);
     data.edit();
@@ -207,7 +207,7 @@ TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
         openWith(data, numberedChildren(3));
     };
     RegisterRecordSource source(data, builtInDefinition().dataPipeline, open);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     const auto page = engine.nextPage();
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(namesOn({*page}), numberedNames(3));
@@ -218,7 +218,7 @@ TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
 TEST(RecordSource, ClosedRegisterWithNoWayToOpenItFailsAsTheRegisterDoes) {
     Register data;
     RegisterRecordSource source(data, builtInDefinition().dataPipeline);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     try {
         engine.nextPage();
         FAIL() << "no error";
@@ -231,7 +231,7 @@ TEST(RecordSource, EmptyRegisterGivesNoPage) {
     Register data;
     openWith(data, {});
     RegisterRecordSource source(data, builtInDefinition().dataPipeline);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     EXPECT_FALSE(engine.nextPage().has_value());
     EXPECT_TRUE(engine.isFinished());
     EXPECT_EQ(data.state(), DatasetState::Browsing);
@@ -242,7 +242,7 @@ TEST(RecordSource, CloseDataSourceClosesTheRegisterAfterTheRun) {
     definition.dataPipeline.closeDataSource = true;
     Register data;
     openWith(data, numberedChildren(12));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     EXPECT_EQ(pages.size(), 2);
     EXPECT_FALSE(data.isActive());
 }

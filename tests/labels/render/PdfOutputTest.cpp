@@ -21,6 +21,7 @@ struct Word {
     int page = 0;
     double x = 0;
     double y = 0;
+    double right = 0;
     QString text;
 };
 
@@ -36,18 +37,18 @@ QByteArray run(const QString& program, const QStringList& arguments) {
     return process.readAllStandardOutput();
 }
 
-// Writes the run's pages to a PDF, laid out with the writer's own metrics.
+// Writes the run's pages to a PDF.
 void writePdf(const QString& path, const QList<Record>& records) {
     Register data;
     openWith(data, records);
     QPdfWriter writer(path);
-    ASSERT_TRUE(paintPages(layOutAll(builtInDefinition(), data, writer), writer));
+    ASSERT_TRUE(paintPages(layOutAll(builtInDefinition(), data), writer));
 }
 
 QList<Word> wordsOf(const QString& path) {
     const QString html = QString::fromUtf8(run(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}));
     static const QRegularExpression pageOrWord(
-        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"_s);
+        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"_s);
     QList<Word> words;
     int page = -1;
     for (const auto& match : pageOrWord.globalMatch(html)) {
@@ -55,9 +56,10 @@ QList<Word> wordsOf(const QString& path) {
             ++page;
             continue;
         }
-        QString text = match.captured(3);
+        QString text = match.captured(4);
         text.replace(u"&quot;"_s, u"\""_s).replace(u"&amp;"_s, u"&"_s);
-        words.append({page, match.captured(1).toDouble(), match.captured(2).toDouble(), text});
+        words.append({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                      match.captured(3).toDouble(), text});
     }
     return words;
 }
@@ -133,7 +135,7 @@ TEST_P(PaperSize, SheetsHaveThePagesPaperAndLabelsLandOnTheirMillimetres) {
     openWith(data, numberedChildren(12));
     const QString path = m_dir.filePath(u"paper.pdf"_s);
     QPdfWriter writer(path);
-    const QList<Page> pages = layOutAll(definition, data, writer);
+    const QList<Page> pages = layOutAll(definition, data);
     ASSERT_TRUE(paintPages(pages, writer));
 
     const QList<QSizeF> sheets = sheetsOf(path);
@@ -191,6 +193,70 @@ TEST_F(PdfOutput, EveryLabelSitsOnItsSheetPlaceWithTheVerseOnTwoLines) {
         if (k == 0)
             firstVerse = verseLines;
         EXPECT_EQ(verseLines, firstVerse);
+    }
+}
+
+// Where the ink of each of a memo's lines ends on an image, in micrometres
+// from the paper's left edge. Only the middle of each line is looked at, where
+// no accent or tail of a neighbouring line reaches.
+QList<int> lineEnds(const QImage& image, int dpi, const TextItem& memo) {
+    const auto pixel = [dpi](int micrometres) {
+        return int(micrometres * dpi / 25400.0);
+    };
+    QList<int> ends;
+    for (qsizetype i = 0; i < memo.lines.size(); ++i) {
+        const int top = memo.box.top + int(i) * memo.lineHeight;
+        int last = -1;
+        for (int y = pixel(top + memo.lineHeight * 4 / 10);
+             y < pixel(top + memo.lineHeight * 7 / 10); ++y) {
+            for (int x = pixel(memo.box.left); x < pixel(memo.box.left + memo.box.width); ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    last = std::max(last, x);
+            }
+        }
+        ends.append(int((last + 1) * 25400.0 / dpi));
+    }
+    return ends;
+}
+
+// Lines are broken once, by the layout: whatever paints the page shows the
+// same words on each line.
+TEST_F(PdfOutput, VerseBreaksAtTheSameWordOnPdfAndImagesOfAnyResolution) {
+    Register data;
+    openWith(data, {child(u"ANA"_s)});
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
+    const TextItem& verse = std::get<TextItem>(pages[0].items.last());
+    ASSERT_EQ(verse.lines.size(), 2);
+
+    const QString path = m_dir.filePath(u"verse.pdf"_s);
+    QPdfWriter writer(path);
+    ASSERT_TRUE(paintPages(pages, writer));
+    std::map<int, std::pair<QStringList, double>> pdfLines; // by top, the words and their end
+    for (const Word& word : wordsOf(path)) {
+        if (word.y >= points(verse.box.top) - 1.5 &&
+            word.y < points(verse.box.top + verse.box.height)) {
+            auto& [words, end] = pdfLines[int(word.y * 10)];
+            words.append(word.text);
+            end = std::max(end, word.right);
+        }
+    }
+    QStringList shown;
+    QList<int> pdfEnds;
+    for (const auto& [top, line] : pdfLines) {
+        shown.append(line.first.join(u' '));
+        pdfEnds.append(int(line.second * 25400 / 72));
+    }
+    EXPECT_EQ(shown, verse.lines);
+
+    // Each line ends where it ends on paper: broken elsewhere it would end a
+    // word (millimetres) away, and text drawn at a size the device rounded
+    // (8 points at 96 dpi as 11 pixels, not 10.67) would end 1 to 3 % away.
+    for (const int dpi : {96, 300}) {
+        SCOPED_TRACE(dpi);
+        const QList<int> ends = lineEnds(renderToImage(pages[0], dpi), dpi, verse);
+        ASSERT_EQ(ends.size(), pdfEnds.size());
+        for (qsizetype i = 0; i < ends.size(); ++i)
+            EXPECT_NEAR(ends[i], pdfEnds[i], 400) << "line " << i;
     }
 }
 

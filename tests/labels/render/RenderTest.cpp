@@ -58,8 +58,7 @@ int inkIn(const QImage& image, const QRect& region) {
 QImage firstPageOf(const QList<Record>& records) {
     Register data;
     openWith(data, records);
-    const QImage device = measuringImage(dpi);
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, device);
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     return renderToImage(pages.value(0), dpi);
 }
 
