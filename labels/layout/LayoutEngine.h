@@ -11,10 +11,11 @@ class RecordSource;
 
 // Turns records into pages one request at a time: labels go down each column
 // and across the columns of a page, in the order the records come, never
-// split and never balanced. Works from a copy of the definition given, so a
-// definition replaced meanwhile does not change a run under way. Text is
-// measured on the one measuring device, so pages do not depend on who paints
-// them.
+// split and never balanced; a column header stands above each column's
+// labels and a column footer right below them. Works from a copy of the
+// definition given, so a definition replaced meanwhile does not change a run
+// under way. Text is measured on the one measuring device, so pages do not
+// depend on who paints them.
 class LayoutEngine {
 public:
     LayoutEngine(const LabelDefinition& definition, RecordSource& records);
@@ -25,28 +26,33 @@ public:
     bool isFinished() const { return m_finished; }
 
 private:
-    // One element made ready for every label: its item with the box
-    // relative to the label, and the field a data text reads.
-    struct LabelPart {
+    // One element made ready for every time its band is placed: its item
+    // with the boxes relative to the band, and the field a data text reads.
+    struct BandPart {
         PageItem item;
         QString fieldName;
         bool dataText = false;
         int field = -1;
     };
+    // Bands of one kind, stacked in their order.
+    struct Bands {
+        int height = 0;
+        QList<BandPart> parts;
+    };
 
-    void prepareParts(const ReportBand& detail);
-    void resolveFields();
+    static void append(Bands& bands, const ReportBand& band);
+    void resolveFields(Bands& bands) const;
     Page layOutPage();
     int columnLeft(int column) const;
-    void placeLabel(Page& page, int left, int top) const;
+    // The band's items at (left, top), data texts reading the walk's record.
+    void place(const Bands& bands, int left, int top, int record, QList<PageItem>& items) const;
 
     LabelDefinition m_definition;
     RecordSource& m_records;
-    QList<LabelPart> m_parts;
-    int m_detailHeight = 0;
+    Bands m_header;
+    Bands m_detail;
+    Bands m_footer;
     bool m_hasDetail = false;
-    int m_headerHeight = 0;
-    int m_footerHeight = 0;
     int m_pageBottom = 0;
     int m_lastColumn = 1;
     bool m_started = false;

@@ -12,6 +12,14 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+namespace zimbrel {
+
+inline void PrintTo(const Box& box, std::ostream* os) {
+    *os << "{" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << "}";
+}
+
+} // namespace zimbrel
+
 namespace zimbrel::test {
 
 // The bytes of the label template the program ships, in its text form.

@@ -306,5 +306,292 @@ TEST(Layout, MemoLinesBeyondItsHeightAreDropped) {
     EXPECT_EQ(verse.lines, (QStringList{u"UM"_s, u"DOIS"_s, u"TRES"_s}));
 }
 
+const QString wideWord =
+    u"PNEUMOULTRAMICROSCOPICOSSILICOVULCANOCONIOTICO"_s; // about 75 mm at 8 points
+
+struct MemoCase {
+    const char* name;
+    QStringList paragraphs;
+    bool removeEmptyLines;
+    QStringList lines; // in a memo 40 mm wide with room for ten lines
+};
+
+const MemoCase memoCases[] = {
+    {"ShortWordsShareALine", {u"UM DOIS TRES"_s}, false, {u"UM DOIS TRES"_s}},
+    {"WordWiderThanTheMemoStandsAlone",
+     {u"UM "_s + wideWord + u" DOIS"_s},
+     false,
+     {u"UM"_s, wideWord, u"DOIS"_s}},
+    {"WideWordFirst", {wideWord + u" UM"_s}, false, {wideWord, u"UM"_s}},
+    {"WideWordAlone", {wideWord}, false, {wideWord}},
+    {"EmptyParagraphIsAnEmptyLine",
+     {u"UM"_s, QString(), u"DOIS"_s},
+     false,
+     {u"UM"_s, QString(), u"DOIS"_s}},
+    {"RemoveEmptyLinesDropsIt", {u"UM"_s, QString(), u"DOIS"_s}, true, {u"UM"_s, u"DOIS"_s}},
+    {"OnlyEmptyLinesRemovedLeaveNothing", {QString(), QString()}, true, {}},
+};
+
+class MemoLines : public testing::TestWithParam<MemoCase> {};
+
+TEST_P(MemoLines, BreakAtSpacesAndNeverSplitAWord) {
+    LabelDefinition definition = builtInDefinition();
+    ReportElement& memo = definition.bands[1].elements.last();
+    memo.lines = GetParam().paragraphs;
+    memo.mmWidth = 40000;
+    memo.mmHeight = 40000;
+    memo.memo.removeEmptyLines = GetParam().removeEmptyLines;
+    Register data;
+    openWith(data, {child(u"ANA"_s)});
+    const QList<Page> pages = layOutAll(definition, data);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList lines;
+    for (const PageItem& item : pages[0].items) {
+        if (const auto* text = std::get_if<TextItem>(&item); text && text->box.width == 40000)
+            lines = text->lines;
+    }
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memo, MemoLines, testing::ValuesIn(memoCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The emblem is 220 x 197 pixels; a picture not stretched keeps its size at
+// 96 dpi, 58.208 x 52.123 mm. Boxes are from the frame's top-left corner.
+struct PictureCase {
+    const char* name;
+    int frameWidth, frameHeight;
+    bool stretch;
+    bool maintainAspectRatio;
+    AlignHorizontal horizontal;
+    AlignVertical vertical;
+    Box box;
+};
+
+const PictureCase pictureCases[] = {
+    {"StretchedFillsTheFrameWhateverTheAlignment",
+     19315,
+     20373,
+     true,
+     false,
+     AlignHorizontal::Right,
+     AlignVertical::Bottom,
+     {0, 0, 19315, 20373}},
+    // 197 x 19315 / 220 = 17295.7
+    {"KeptAspectFitsTheWidthAtTheTop",
+     19315,
+     20373,
+     true,
+     true,
+     AlignHorizontal::Left,
+     AlignVertical::Top,
+     {0, 0, 19315, 17296}},
+    {"KeptAspectCentred",
+     19315,
+     20373,
+     true,
+     true,
+     AlignHorizontal::Center,
+     AlignVertical::Center,
+     {0, 1538, 19315, 17296}},
+    {"KeptAspectAtTheBottom",
+     19315,
+     20373,
+     true,
+     true,
+     AlignHorizontal::Left,
+     AlignVertical::Bottom,
+     {0, 3077, 19315, 17296}},
+    // 220 x 20373 / 197 = 22751.6
+    {"KeptAspectFitsTheHeightAtTheLeft",
+     40000,
+     20373,
+     true,
+     true,
+     AlignHorizontal::Left,
+     AlignVertical::Top,
+     {0, 0, 22752, 20373}},
+    {"KeptAspectCentredAcross",
+     40000,
+     20373,
+     true,
+     true,
+     AlignHorizontal::Center,
+     AlignVertical::Top,
+     {8624, 0, 22752, 20373}},
+    {"KeptAspectAtTheRight",
+     40000,
+     20373,
+     true,
+     true,
+     AlignHorizontal::Right,
+     AlignVertical::Top,
+     {17248, 0, 22752, 20373}},
+    {"NaturalSizeAtTheTopLeft",
+     80000,
+     60001,
+     false,
+     true,
+     AlignHorizontal::Left,
+     AlignVertical::Top,
+     {0, 0, 58208, 52123}},
+    {"NaturalSizeCentred",
+     80000,
+     60001,
+     false,
+     true,
+     AlignHorizontal::Center,
+     AlignVertical::Center,
+     {10896, 3939, 58208, 52123}},
+    {"NaturalSizeAtTheBottomRight",
+     80000,
+     60001,
+     false,
+     false,
+     AlignHorizontal::Right,
+     AlignVertical::Bottom,
+     {21792, 7878, 58208, 52123}},
+    {"NaturalSizeLargerThanTheFrameIsCut",
+     19315,
+     20373,
+     false,
+     true,
+     AlignHorizontal::Right,
+     AlignVertical::Bottom,
+     {-38893, -31750, 58208, 52123}},
+};
+
+class PicturePlacement : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PicturePlacement, FollowsStretchAspectAndAlignmentWithinItsFrame) {
+    const PictureCase& row = GetParam();
+    LabelDefinition definition = builtInDefinition();
+    ReportElement& emblem = definition.bands[1].elements[0];
+    emblem.mmWidth = row.frameWidth;
+    emblem.mmHeight = row.frameHeight;
+    emblem.stretch = row.stretch;
+    emblem.image.maintainAspectRatio = row.maintainAspectRatio;
+    emblem.image.alignHorizontal = row.horizontal;
+    emblem.image.alignVertical = row.vertical;
+    Register data;
+    openWith(data, {child(u"ANA"_s)});
+    const QList<Page> pages = layOutAll(definition, data);
+    ASSERT_EQ(pages.size(), 1);
+    const auto& picture = std::get<PictureItem>(pages[0].items[0]);
+    const int frameLeft = 4572 + 76729;
+    const int frameTop = 6604 + 10319;
+    EXPECT_EQ(picture.box, (Box{frameLeft + row.box.left, frameTop + row.box.top, row.box.width,
+                                row.box.height}));
+    EXPECT_EQ(picture.clip, (Box{frameLeft, frameTop, row.frameWidth, row.frameHeight}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Emblem, PicturePlacement, testing::ValuesIn(pictureCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct ColumnBandCase {
+    const char* name;
+    int headerHeight;
+    int footerHeight;
+    int labelsInColumnOne;
+    int firstLabelTop;
+};
+
+// Labels begin below the column header; the page bottom is above the footer.
+const ColumnBandCase columnBandCases[] = {
+    {"HeaderMovesTheLabelsDown", 10000, 0, 4, 16604},
+    {"HeaderLeavingRoomForFiveExactly", 297127 - fiveLabelsEnd, 0, 5, 12647},
+    {"HeaderOneMicrometreTaller", 297127 - fiveLabelsEnd + 1, 0, 4, 12648},
+    // 9.604 + 5 x 56.896 = 294.084 mm: a footer up to 3.043 mm leaves room for five.
+    {"HeaderAndFooter", 3000, 3000, 5, 9604},
+    {"FooterOneMicrometreTaller", 3000, 3044, 4, 9604},
+};
+
+class ColumnBandHeight : public testing::TestWithParam<ColumnBandCase> {};
+
+TEST_P(ColumnBandHeight, TakesItsRoomInEveryColumn) {
+    const ColumnBandCase& row = GetParam();
+    LabelDefinition definition = builtInDefinition();
+    definition.bands[0].mmHeight = row.headerHeight;
+    definition.bands[2].mmHeight = row.footerHeight;
+    Register data;
+    openWith(data, numberedChildren(30));
+    const QList<Page> pages = layOutAll(definition, data);
+    const int perColumn = row.labelsInColumnOne;
+    EXPECT_EQ(placementOf(pages, 0).y, row.firstLabelTop);
+    const Placement last = placementOf(pages, perColumn - 1);
+    EXPECT_EQ(last.x, 4572);
+    EXPECT_EQ(last.y, row.firstLabelTop + (perColumn - 1) * 56896);
+    const Placement next = placementOf(pages, perColumn);
+    EXPECT_EQ(next.page, 0);
+    EXPECT_EQ(next.x, 106172);
+    EXPECT_EQ(next.y, row.firstLabelTop);
+    EXPECT_EQ(labelsOn(pages[0]), 2 * perColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, ColumnBandHeight, testing::ValuesIn(columnBandCases),
+                         [](const auto& info) { return info.param.name; });
+
+// A column header stands at the top of every column, its data texts showing
+// the column's first record; a column footer right below the column's last
+// label, showing that label's record. Neither belongs to a label.
+TEST(Layout, ColumnHeaderAndFooterElementsFrameEachColumn) {
+    LabelDefinition definition = builtInDefinition();
+    ReportElement topCaption = definition.bands[1].elements[1];
+    topCaption.caption = u"TOPO"_s;
+    topCaption.mmLeft = 1000;
+    topCaption.mmTop = 500;
+    ReportElement firstName = definition.bands[1].elements[2];
+    firstName.mmLeft = 50000;
+    firstName.mmTop = 500;
+    definition.bands[0].mmHeight = 6000;
+    definition.bands[0].elements = {topCaption, firstName};
+    ReportElement lastName = firstName;
+    lastName.mmLeft = 1000;
+    definition.bands[2].mmHeight = 6000;
+    definition.bands[2].elements = {lastName};
+    Register data;
+    openWith(data, numberedChildren(13));
+    const QList<Page> pages = layOutAll(definition, data);
+    ASSERT_EQ(pages.size(), 2); // four labels to a column: 6604 + 6000 + 4 x 56896 + 6000
+
+    struct Expected {
+        int page;
+        QString text;
+        int x, y;
+    };
+    constexpr int labelsTop = 6604 + 6000;
+    const QList<Expected> expected{
+        {0, u"TOPO"_s, 4572 + 1000, 6604 + 500},
+        {0, u"CRIANÇA 0"_s, 4572 + 50000, 6604 + 500},
+        {0, u"CRIANÇA 3"_s, 4572 + 1000, labelsTop + 4 * 56896 + 500},
+        {0, u"TOPO"_s, 106172 + 1000, 6604 + 500},
+        {0, u"CRIANÇA 4"_s, 106172 + 50000, 6604 + 500},
+        {0, u"CRIANÇA 7"_s, 106172 + 1000, labelsTop + 4 * 56896 + 500},
+        {1, u"TOPO"_s, 4572 + 1000, 6604 + 500},
+        {1, u"CRIANÇA 8"_s, 4572 + 50000, 6604 + 500},
+        {1, u"CRIANÇA 11"_s, 4572 + 1000, labelsTop + 4 * 56896 + 500},
+        {1, u"TOPO"_s, 106172 + 1000, 6604 + 500},
+        {1, u"CRIANÇA 12"_s, 106172 + 50000, 6604 + 500},
+        {1, u"CRIANÇA 12"_s, 106172 + 1000, labelsTop + 56896 + 500},
+    };
+    QList<Expected> found;
+    for (int p = 0; p < pages.size(); ++p) {
+        for (const PageItem& item : pages[p].items) {
+            const auto* text = std::get_if<TextItem>(&item);
+            if (text && text->record < 0)
+                found.append({p, text->lines.value(0), text->box.left, text->box.top});
+        }
+    }
+    ASSERT_EQ(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(found[i].page, expected[i].page);
+        EXPECT_EQ(found[i].text, expected[i].text);
+        EXPECT_EQ(found[i].x, expected[i].x);
+        EXPECT_EQ(found[i].y, expected[i].y);
+    }
+    EXPECT_EQ(pages[0].records, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 } // namespace
 } // namespace zimbrel::test

@@ -92,6 +92,80 @@ TEST_P(WalkOrder, StartsAtTheFirstRecordAndLeavesTheCurrentOneWhereItIs) {
 INSTANTIATE_TEST_SUITE_P(Register, WalkOrder, testing::ValuesIn(whereCases),
                          [](const auto& info) { return info.param.name; });
 
+QList<int> rows(int from, int to, int step = 1) {
+    QList<int> result;
+    for (int row = from; row <= to; row += step)
+        result.append(row);
+    return result;
+}
+
+struct RangeCase {
+    const char* name;
+    int current; // of 25 records
+    RangeBegin begin;
+    RangeEnd end;
+    int moveBy;
+    QList<int> labelled;
+};
+
+const RangeCase rangeCases[] = {
+    {"WholeRegister", 7, RangeBegin::FirstRecord, RangeEnd::LastRecord, 1, rows(0, 24)},
+    {"FromTheCurrentRecord", 7, RangeBegin::CurrentRecord, RangeEnd::LastRecord, 1, rows(7, 24)},
+    {"ToTheCurrentRecord", 7, RangeBegin::FirstRecord, RangeEnd::CurrentRecord, 1, rows(0, 7)},
+    {"OnlyTheCurrentRecord", 7, RangeBegin::CurrentRecord, RangeEnd::CurrentRecord, 1, {7}},
+    {"FromTheLastRecord", 24, RangeBegin::CurrentRecord, RangeEnd::LastRecord, 1, {24}},
+    {"ToTheFirstRecord", 0, RangeBegin::FirstRecord, RangeEnd::CurrentRecord, 1, {0}},
+    {"EveryOtherRecord", 7, RangeBegin::FirstRecord, RangeEnd::LastRecord, 2, rows(0, 24, 2)},
+    {"EverySeventhNeverPastTheLast",
+     7,
+     RangeBegin::FirstRecord,
+     RangeEnd::LastRecord,
+     7,
+     {0, 7, 14, 21}},
+    {"SkippingFromTheCurrentRecord",
+     7,
+     RangeBegin::CurrentRecord,
+     RangeEnd::LastRecord,
+     5,
+     {7, 12, 17, 22}},
+    // Row 9 would come next, beyond the current record.
+    {"SkippingNeverPassesTheCurrentRecord",
+     7,
+     RangeBegin::FirstRecord,
+     RangeEnd::CurrentRecord,
+     3,
+     {0, 3, 6}},
+    {"NoMoveStillMovesOne", 7, RangeBegin::FirstRecord, RangeEnd::LastRecord, 0, rows(0, 24)},
+};
+
+class WalkRange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(WalkRange, LabelsTheRecordsBetweenItsEndsAndLeavesNoGap) {
+    const RangeCase& row = GetParam();
+    LabelDefinition definition = builtInDefinition();
+    definition.dataPipeline.rangeBegin = row.begin;
+    definition.dataPipeline.rangeEnd = row.end;
+    definition.dataPipeline.moveBy = row.moveBy;
+    Register data;
+    openWith(data, numberedChildren(25));
+    data.moveBy(row.current);
+    const QList<Page> pages = layOutAll(definition, data);
+    QList<int> labelled;
+    QStringList names;
+    for (const Page& page : pages)
+        labelled.append(page.records);
+    for (const int k : row.labelled)
+        names.append(u"CRIANÇA %1"_s.arg(k));
+    EXPECT_EQ(labelled, row.labelled);
+    EXPECT_EQ(namesOn(pages), names);
+    // Ten to a sheet, whichever records they are.
+    EXPECT_EQ(pages.size(), (row.labelled.size() + 9) / 10);
+    EXPECT_EQ(data.currentRow(), row.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipeline, WalkRange, testing::ValuesIn(rangeCases),
+                         [](const auto& info) { return info.param.name; });
+
 struct PendingCase {
     const char* name;
     QString script; // what the user left pending on the third record
