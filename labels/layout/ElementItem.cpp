@@ -18,34 +18,36 @@ namespace {
 // 96 dpi screen.
 constexpr double micrometresPerScreenPixel = 25400.0 / 96;
 
-int aligned(int free, bool centre, bool end) {
+Micrometres aligned(Micrometres free, bool centre, bool end) {
     if (centre)
         return free / 2;
-    return end ? free : 0;
+    return end ? free : Micrometres();
 }
 
-int rounded(double micrometres) {
-    return int(std::lround(micrometres));
+Micrometres rounded(double micrometres) {
+    return Micrometres(int(std::lround(micrometres)));
 }
 
 Box frameOf(const ReportElement& element) {
-    return {element.mmLeft, element.mmTop, element.mmWidth, element.mmHeight};
+    return {element.left, element.top, element.width, element.height};
 }
 
 Box pictureBox(const ReportElement& element, const QSize& pixels) {
     const Box frame = frameOf(element);
     if (element.stretch && !element.image.maintainAspectRatio)
         return frame;
-    int width = rounded(pixels.width() * micrometresPerScreenPixel);
-    int height = rounded(pixels.height() * micrometresPerScreenPixel);
+    Micrometres width = rounded(pixels.width() * micrometresPerScreenPixel);
+    Micrometres height = rounded(pixels.height() * micrometresPerScreenPixel);
     if (element.stretch) {
         // The side that meets the frame first takes its length exactly.
-        if (qint64(frame.width) * pixels.height() <= qint64(frame.height) * pixels.width()) {
+        const qint64 across = qint64(frame.width.value()) * pixels.height();
+        const qint64 down = qint64(frame.height.value()) * pixels.width();
+        if (across <= down) {
             width = frame.width;
-            height = rounded(double(pixels.height()) * frame.width / pixels.width());
+            height = rounded(double(pixels.height()) * frame.width.value() / pixels.width());
         } else {
             height = frame.height;
-            width = rounded(double(pixels.width()) * frame.height / pixels.height());
+            width = rounded(double(pixels.width()) * frame.height.value() / pixels.height());
         }
     }
     const AlignHorizontal h = element.image.alignHorizontal;
@@ -74,11 +76,11 @@ TextItem memoItem(const ReportElement& element) {
     const MeasuringDevice device;
     const DeviceUnits units(device);
     const QFontMetricsF metrics(measuredFont(element.font), &device);
-    QStringList lines = breakIntoLines(element.lines, metrics, units.x(element.mmWidth));
+    QStringList lines = breakIntoLines(element.lines, metrics, units.x(element.width));
     if (element.memo.removeEmptyLines)
         lines.removeAll(QString());
-    text.lineHeight = std::max(1, units.micrometresY(metrics.height()) + element.memo.mmLeading);
-    text.lines = lines.mid(0, std::max(0, element.mmHeight / text.lineHeight));
+    text.lineHeight = std::max(1_um, units.height(metrics.height()) + element.memo.leading);
+    text.lines = lines.mid(0, std::max(0, element.height / text.lineHeight));
     return text;
 }
 

@@ -9,13 +9,13 @@ namespace zimbrel {
 
 namespace {
 
-Box moved(Box box, int left, int top) {
+Box moved(Box box, Micrometres left, Micrometres top) {
     box.left += left;
     box.top += top;
     return box;
 }
 
-PageItem moved(PageItem item, int left, int top) {
+PageItem moved(PageItem item, Micrometres left, Micrometres top) {
     if (auto* picture = std::get_if<PictureItem>(&item)) {
         picture->box = moved(picture->box, left, top);
         picture->clip = moved(picture->clip, left, top);
@@ -42,7 +42,7 @@ LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& reco
         }
     }
     const PrinterSetup& setup = m_definition.printerSetup;
-    m_pageBottom = setup.mmPaperHeight - setup.mmMarginBottom - m_footer.height;
+    m_pageBottom = setup.paperHeight - setup.marginBottom - m_footer.height;
     m_lastColumn = m_definition.columnPositions.isEmpty()
                        ? std::max(1, m_definition.columns)
                        : int(m_definition.columnPositions.size());
@@ -53,11 +53,11 @@ void LayoutEngine::append(Bands& bands, const ReportBand& band) {
         std::optional<PageItem> item = elementItem(element);
         if (!item)
             continue;
-        BandPart part{moved(std::move(*item), 0, bands.height), element.dataField,
+        BandPart part{moved(std::move(*item), Micrometres(), bands.height), element.dataField,
                       element.kind == ElementKind::DBText};
         bands.parts.append(std::move(part));
     }
-    bands.height += band.mmHeight;
+    bands.height += band.height;
 }
 
 // Fields are looked up once the walk has begun, as the register may only
@@ -94,14 +94,14 @@ std::optional<Page> LayoutEngine::nextPage() {
 
 Page LayoutEngine::layOutPage() {
     const PrinterSetup& setup = m_definition.printerSetup;
-    Page page{setup.mmPaperWidth, setup.mmPaperHeight, {}, {}};
+    Page page{setup.paperWidth, setup.paperHeight, {}, {}};
     page.items.reserve((m_detail.parts.size() + 1) * 10);
 
     // No band stands above the columns, so each begins at the top margin.
-    const int columnTop = setup.mmMarginTop;
-    int position = columnTop;
+    const Micrometres columnTop = setup.marginTop;
+    Micrometres position = columnTop;
     int column = 0;
-    int left = 0;
+    Micrometres left;
     int labelsInColumn = 0;
     // The column footer as the column's last label so far would have it.
     QList<PageItem> footer;
@@ -132,7 +132,7 @@ Page LayoutEngine::layOutPage() {
         page.records.append(record);
         place(m_detail, left, position, record, page.items);
         footer.clear();
-        place(m_footer, 0, 0, -1, footer);
+        place(m_footer, Micrometres(), Micrometres(), -1, footer);
         position += m_detail.height;
         ++labelsInColumn;
         m_records.next();
@@ -144,15 +144,15 @@ Page LayoutEngine::layOutPage() {
     return page;
 }
 
-int LayoutEngine::columnLeft(int column) const {
+Micrometres LayoutEngine::columnLeft(int column) const {
     bool numeric = false;
     const int entry = m_definition.columnPositions.value(column - 1).trimmed().toInt(&numeric);
     if (numeric)
-        return entry;
-    return m_definition.printerSetup.mmMarginLeft + (column - 1) * m_definition.mmColumnWidth;
+        return Micrometres(entry);
+    return m_definition.printerSetup.marginLeft + (column - 1) * m_definition.columnWidth;
 }
 
-void LayoutEngine::place(const Bands& bands, int left, int top, int record,
+void LayoutEngine::place(const Bands& bands, Micrometres left, Micrometres top, int record,
                          QList<PageItem>& items) const {
     for (const BandPart& part : bands.parts) {
         PageItem item = part.item;

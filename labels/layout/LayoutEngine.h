@@ -36,16 +36,17 @@ private:
     };
     // Bands of one kind, stacked in their order.
     struct Bands {
-        int height = 0;
+        Micrometres height;
         QList<BandPart> parts;
     };
 
     static void append(Bands& bands, const ReportBand& band);
     void resolveFields(Bands& bands) const;
     Page layOutPage();
-    int columnLeft(int column) const;
+    Micrometres columnLeft(int column) const;
     // The band's items at (left, top), data texts reading the walk's record.
-    void place(const Bands& bands, int left, int top, int record, QList<PageItem>& items) const;
+    void place(const Bands& bands, Micrometres left, Micrometres top, int record,
+               QList<PageItem>& items) const;
 
     LabelDefinition m_definition;
     RecordSource& m_records;
@@ -53,7 +54,7 @@ private:
     Bands m_detail;
     Bands m_footer;
     bool m_hasDetail = false;
-    int m_pageBottom = 0;
+    Micrometres m_pageBottom;
     int m_lastColumn = 1;
     bool m_started = false;
     bool m_finished = false;

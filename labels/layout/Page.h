@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/definition/Micrometres.h"
 #include "labels/definition/ReportElement.h"
 
 #include <QColor>
@@ -11,23 +12,23 @@
 
 namespace zimbrel {
 
-// A rectangle in micrometres from the paper's top-left corner.
+// A rectangle from the paper's top-left corner.
 struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    Micrometres left;
+    Micrometres top;
+    Micrometres width;
+    Micrometres height;
 
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-// Text clipped to its box. A single line when lineHeight is 0; otherwise
-// line i stands at the box's top + i x lineHeight.
+// Text clipped to its box. A single line when lineHeight is nothing;
+// otherwise line i stands at the box's top + i x lineHeight.
 struct TextItem {
     Box box;
     int record = -1; // the register row whose label holds the item; -1 outside labels
     QStringList lines;
-    int lineHeight = 0;
+    Micrometres lineHeight;
     ElementFont font;
     TextAlignment alignment = TextAlignment::LeftJustified;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
@@ -56,8 +57,8 @@ inline int recordOf(const PageItem& item) {
 // One laid-out page: what every output draws or writes. Search, the outline
 // and the sheet formats group the items by the label they belong to.
 struct Page {
-    int paperWidth = 0;
-    int paperHeight = 0;
+    Micrometres paperWidth;
+    Micrometres paperHeight;
     QList<int> records;    // the register rows labelled on the page, in walk order
     QList<PageItem> items; // in drawing order
 

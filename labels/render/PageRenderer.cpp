@@ -44,7 +44,7 @@ void drawText(QPainter& painter, const DeviceUnits& units, const TextItem& text)
     painter.setFont(measuredFont(text.font));
     painter.setPen(toQColor(text.font.color));
     const int flags = alignmentFlags(text);
-    if (text.lineHeight == 0) {
+    if (text.lineHeight == Micrometres()) {
         painter.drawText(box, flags, text.lines.value(0));
         return;
     }

@@ -15,8 +15,8 @@ namespace {
 QPageLayout fullPage(const Page& page) {
     // Toolkits hold paper upright and turn it by orientation.
     const bool landscape = page.paperWidth > page.paperHeight;
-    const double width = std::min(page.paperWidth, page.paperHeight) / 1000.0;
-    const double height = std::max(page.paperWidth, page.paperHeight) / 1000.0;
+    const double width = std::min(page.paperWidth, page.paperHeight).millimetres();
+    const double height = std::max(page.paperWidth, page.paperHeight).millimetres();
     QPageLayout layout(
         QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());

@@ -14,8 +14,13 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace zimbrel {
 
+inline void PrintTo(Micrometres length, std::ostream* os) {
+    *os << length.value() << " um";
+}
+
 inline void PrintTo(const Box& box, std::ostream* os) {
-    *os << "{" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << "}";
+    *os << "{" << box.left.value() << ", " << box.top.value() << ", " << box.width.value() << ", "
+        << box.height.value() << "}";
 }
 
 } // namespace zimbrel

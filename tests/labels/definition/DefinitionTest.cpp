@@ -31,7 +31,7 @@ std::vector<SettingCase> settingCases() {
         {"Name", d.name, u"ppReport1"_s},
         {"Columns", d.columns, 2},
         {"ColumnPositions", d.columnPositions, QStringList{u"4572"_s, u"106172"_s}},
-        {"mmColumnWidth", d.mmColumnWidth, 99060},
+        {"mmColumnWidth", d.columnWidth.value(), 99060},
         {"DataPipelineName", d.dataPipelineName, u"ppDBPipeline1"_s},
         {"AutoStop", d.autoStop, false},
         {"NoDataBehaviorsBlankPageAlone",
@@ -39,12 +39,12 @@ std::vector<SettingCase> settingCases() {
         {"Version", d.version, u"18.01"_s},
         {"PaperName", p.paperName, u"A4"_s},
         {"PaperSize", p.paperSize, 9},
-        {"mmPaperWidth", p.mmPaperWidth, 210079},
-        {"mmPaperHeight", p.mmPaperHeight, 297127},
-        {"mmMarginTop", p.mmMarginTop, 6604},
-        {"mmMarginLeft", p.mmMarginLeft, 4572},
-        {"mmMarginRight", p.mmMarginRight, 0},
-        {"mmMarginBottom", p.mmMarginBottom, 0},
+        {"mmPaperWidth", p.paperWidth.value(), 210079},
+        {"mmPaperHeight", p.paperHeight.value(), 297127},
+        {"mmMarginTop", p.marginTop.value(), 6604},
+        {"mmMarginLeft", p.marginLeft.value(), 4572},
+        {"mmMarginRight", p.marginRight.value(), 0},
+        {"mmMarginBottom", p.marginBottom.value(), 0},
         {"Portrait", p.orientation == Orientation::Portrait, true},
         {"PrinterName", p.printerName, u"Default"_s},
         {"BinName", p.binName, u"Default"_s},
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, DefinitionSetting, testing::ValuesIn(settingCa
 struct BandCase {
     const char* name;
     BandKind kind;
-    int mmHeight;
+    int height;
     qsizetype elements;
 };
 
@@ -99,10 +99,10 @@ TEST(DefinitionBands, ThreeBandsInOrderWithTheirSettings) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(band.name, QString::fromUtf8(row.name));
         EXPECT_EQ(band.kind, row.kind);
-        EXPECT_EQ(band.mmHeight, row.mmHeight);
+        EXPECT_EQ(band.height, Micrometres(row.height));
         EXPECT_EQ(band.elements.size(), row.elements);
-        EXPECT_EQ(band.mmBottomOffset, 0);
-        EXPECT_EQ(band.mmPrintPosition, 0);
+        EXPECT_EQ(band.bottomOffset, 0_um);
+        EXPECT_EQ(band.printPosition, 0_um);
         EXPECT_EQ(band.background1, BrushStyle::Clear);
         EXPECT_EQ(band.background2, BrushStyle::Clear);
         EXPECT_EQ(band.columnTraversal, ColumnTraversal::TopToBottom);
@@ -163,10 +163,10 @@ TEST_P(DefinitionElement, HasItsPlaceAndAppearance) {
     EXPECT_EQ(e.userName, QString::fromUtf8(row.userName));
     EXPECT_EQ(e.kind, row.kind);
     EXPECT_EQ(e.kind == DBText ? e.dataField : e.caption, row.shows);
-    EXPECT_EQ(e.mmLeft, row.left);
-    EXPECT_EQ(e.mmTop, row.top);
-    EXPECT_EQ(e.mmWidth, row.width);
-    EXPECT_EQ(e.mmHeight, row.height);
+    EXPECT_EQ(e.left, Micrometres(row.left));
+    EXPECT_EQ(e.top, Micrometres(row.top));
+    EXPECT_EQ(e.width, Micrometres(row.width));
+    EXPECT_EQ(e.height, Micrometres(row.height));
     EXPECT_EQ(e.designLayer, u"ppDesignLayer1"_s);
     EXPECT_EQ(e.layerName, u"Foreground"_s);
     EXPECT_EQ(e.bandType, 4);
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, DefinitionElement, testing::ValuesIn(elementCa
 
 TEST(DefinitionElements, VerseMemoSettings) {
     const ReportElement& memo = detail().elements.last();
-    const MemoSettings expected{false, false, 0, 0, 0, 0, 0};
+    const MemoSettings expected{false, false, 0_um, 0_um, 0_um, 0_um, 0_um};
     EXPECT_EQ(memo.memo, expected);
     EXPECT_FALSE(memo.stretch);
     ASSERT_EQ(memo.lines.size(), 1);

@@ -9,8 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 namespace {
 
-constexpr int nameLeft = 17198; // the name's box, from the label's corner
-constexpr int nameTop = 1852;
+constexpr Micrometres nameLeft = 17198_um; // the name's box, from the label's corner
+constexpr Micrometres nameTop = 1852_um;
 
 struct Placement {
     int page; // from 0
@@ -24,7 +24,7 @@ Placement placementOf(const QList<Page>& pages, int k) {
     for (int p = 0; p < pages.size(); ++p) {
         for (const PlacedText& text : singleLineTexts(pages[p])) {
             if (text.text == name)
-                return {p, text.box.left - nameLeft, text.box.top - nameTop};
+                return {p, (text.box.left - nameLeft).value(), (text.box.top - nameTop).value()};
         }
     }
     return {-1, 0, 0};
@@ -111,8 +111,8 @@ TEST_P(PageCount, TenLabelsToAPageAndNoBlankPage) {
     const QList<Page> pages = layOutAll(builtInDefinition(), data);
     ASSERT_EQ(pages.size(), GetParam().pages);
     for (const Page& page : pages) {
-        EXPECT_EQ(page.paperWidth, 210079);
-        EXPECT_EQ(page.paperHeight, 297127);
+        EXPECT_EQ(page.paperWidth, 210079_um);
+        EXPECT_EQ(page.paperHeight, 297127_um);
     }
     if (!pages.isEmpty()) {
         EXPECT_EQ(labelsOn(pages.last()), GetParam().labelsOnLastPage);
@@ -146,9 +146,9 @@ class FitRule : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FitRule, LabelsFitWhileTheyEndByThePageBottom) {
     LabelDefinition definition = builtInDefinition();
-    definition.printerSetup.mmPaperHeight = GetParam().paperHeight;
-    definition.printerSetup.mmMarginBottom = GetParam().marginBottom;
-    definition.bands[2].mmHeight = GetParam().footerHeight;
+    definition.printerSetup.paperHeight = Micrometres(GetParam().paperHeight);
+    definition.printerSetup.marginBottom = Micrometres(GetParam().marginBottom);
+    definition.bands[2].height = Micrometres(GetParam().footerHeight);
     Register data;
     openWith(data, numberedChildren(30));
     const QList<Page> pages = layOutAll(definition, data);
@@ -183,7 +183,7 @@ TEST(Layout, EveryItemKnowsTheLabelItBelongsTo) {
         for (const PageItem& item : pages[p].items) {
             found.append(recordOf(item));
             const auto* text = std::get_if<TextItem>(&item);
-            if (text && text->box.width == 73290) {
+            if (text && text->box.width == 73290_um) {
                 EXPECT_EQ(text->lines.value(0), u"CRIANÇA %1"_s.arg(text->record));
             }
         }
@@ -203,7 +203,7 @@ TEST(Layout, EmptyColumnPositionsUseTheLeftMarginAndColumnWidth) {
 
 TEST(Layout, ColumnPositionsAreFromThePaperEdgeNotTheMargin) {
     LabelDefinition definition = builtInDefinition();
-    definition.printerSetup.mmMarginLeft = 20000;
+    definition.printerSetup.marginLeft = 20000_um;
     Register data;
     openWith(data, numberedChildren(6));
     const QList<Page> pages = layOutAll(definition, data);
@@ -224,7 +224,7 @@ TEST(Layout, AutoStopEndsTheRunAfterTheFirstLabel) {
 // A template whose label is taller than the page must not make pages forever.
 TEST(Layout, LabelTallerThanTheColumnIsPlacedAloneAndTheRunEnds) {
     LabelDefinition definition = builtInDefinition();
-    definition.bands[1].mmHeight = 400000;
+    definition.bands[1].height = 400000_um;
     Register data;
     openWith(data, numberedChildren(3));
     const QList<Page> pages = layOutAll(definition, data);
@@ -241,7 +241,8 @@ TEST(Layout, ItemsFollowTheElementOrderAndIgrejaIsNeverAmongThem) {
     const QList<PageItem>& items = pages[0].items;
     ASSERT_EQ(items.size(), 16);
     EXPECT_TRUE(std::holds_alternative<PictureItem>(items[0]));
-    EXPECT_EQ(std::get<PictureItem>(items[0]).box, (Box{4572 + 76729, 6604 + 10319, 19315, 20373}));
+    EXPECT_EQ(std::get<PictureItem>(items[0]).box,
+              (Box{4572_um + 76729_um, 6604_um + 10319_um, 19315_um, 20373_um}));
     const QStringList expected{u"Nome:"_s,    u"ANA"_s,     u"Idade:"_s,        u"7"_s,
                                u"Calçado:"_s, u"30"_s,      u"Calça:"_s,        u"10"_s,
                                u"Blusa:"_s,   u"12"_s,      u"Escolaridade:"_s, u"2º ANO"_s,
@@ -251,7 +252,7 @@ TEST(Layout, ItemsFollowTheElementOrderAndIgrejaIsNeverAmongThem) {
         texts.append(text.text);
     EXPECT_EQ(texts, expected);
     const TextItem& verse = std::get<TextItem>(items[15]);
-    EXPECT_EQ(verse.box, (Box{4572 + 2381, 6604 + 45244, 93927, 8996}));
+    EXPECT_EQ(verse.box, (Box{4572_um + 2381_um, 6604_um + 45244_um, 93927_um, 8996_um}));
 }
 
 TEST(Layout, EmptyValuesDrawNothingWhileCaptionsStay) {
@@ -276,8 +277,8 @@ TEST(Layout, TwoWholeLinesHoldTheVerse) {
     ASSERT_EQ(verse.lines.size(), 2);
     EXPECT_EQ(verse.lines.join(u' '), builtInDefinition().bands[1].elements.last().lines[0]);
     // 8-point line height, about 3.1 to 3.7 mm, so two fit in 8.996 mm.
-    EXPECT_GT(verse.lineHeight, 3000);
-    EXPECT_LE(verse.lineHeight, 8996 / 2);
+    EXPECT_GT(verse.lineHeight, 3000_um);
+    EXPECT_LE(verse.lineHeight, 8996_um / 2);
 }
 
 // The preview makes its pages on a worker thread; they must be the pages the
@@ -298,7 +299,7 @@ TEST(Layout, MemoLinesBeyondItsHeightAreDropped) {
     LabelDefinition definition = builtInDefinition();
     ReportElement& memo = definition.bands[1].elements.last();
     memo.lines = QStringList{u"UM"_s, u"DOIS"_s, u"TRES"_s, QString(), u"CINCO"_s};
-    memo.mmHeight = 3 * 3400;
+    memo.height = 3 * 3400_um;
     Register data;
     openWith(data, {child(u"ANA"_s)});
     const QList<Page> pages = layOutAll(definition, data);
@@ -338,8 +339,8 @@ TEST_P(MemoLines, BreakAtSpacesAndNeverSplitAWord) {
     LabelDefinition definition = builtInDefinition();
     ReportElement& memo = definition.bands[1].elements.last();
     memo.lines = GetParam().paragraphs;
-    memo.mmWidth = 40000;
-    memo.mmHeight = 40000;
+    memo.width = 40000_um;
+    memo.height = 40000_um;
     memo.memo.removeEmptyLines = GetParam().removeEmptyLines;
     Register data;
     openWith(data, {child(u"ANA"_s)});
@@ -347,7 +348,7 @@ TEST_P(MemoLines, BreakAtSpacesAndNeverSplitAWord) {
     ASSERT_EQ(pages.size(), 1);
     QStringList lines;
     for (const PageItem& item : pages[0].items) {
-        if (const auto* text = std::get_if<TextItem>(&item); text && text->box.width == 40000)
+        if (const auto* text = std::get_if<TextItem>(&item); text && text->box.width == 40000_um)
             lines = text->lines;
     }
     EXPECT_EQ(lines, GetParam().lines);
@@ -376,7 +377,7 @@ const PictureCase pictureCases[] = {
      false,
      AlignHorizontal::Right,
      AlignVertical::Bottom,
-     {0, 0, 19315, 20373}},
+     {0_um, 0_um, 19315_um, 20373_um}},
     // 197 x 19315 / 220 = 17295.7
     {"KeptAspectFitsTheWidthAtTheTop",
      19315,
@@ -385,7 +386,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Left,
      AlignVertical::Top,
-     {0, 0, 19315, 17296}},
+     {0_um, 0_um, 19315_um, 17296_um}},
     {"KeptAspectCentred",
      19315,
      20373,
@@ -393,7 +394,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Center,
      AlignVertical::Center,
-     {0, 1538, 19315, 17296}},
+     {0_um, 1538_um, 19315_um, 17296_um}},
     {"KeptAspectAtTheBottom",
      19315,
      20373,
@@ -401,7 +402,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Left,
      AlignVertical::Bottom,
-     {0, 3077, 19315, 17296}},
+     {0_um, 3077_um, 19315_um, 17296_um}},
     // 220 x 20373 / 197 = 22751.6
     {"KeptAspectFitsTheHeightAtTheLeft",
      40000,
@@ -410,7 +411,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Left,
      AlignVertical::Top,
-     {0, 0, 22752, 20373}},
+     {0_um, 0_um, 22752_um, 20373_um}},
     {"KeptAspectCentredAcross",
      40000,
      20373,
@@ -418,7 +419,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Center,
      AlignVertical::Top,
-     {8624, 0, 22752, 20373}},
+     {8624_um, 0_um, 22752_um, 20373_um}},
     {"KeptAspectAtTheRight",
      40000,
      20373,
@@ -426,7 +427,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Right,
      AlignVertical::Top,
-     {17248, 0, 22752, 20373}},
+     {17248_um, 0_um, 22752_um, 20373_um}},
     {"NaturalSizeAtTheTopLeft",
      80000,
      60001,
@@ -434,7 +435,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Left,
      AlignVertical::Top,
-     {0, 0, 58208, 52123}},
+     {0_um, 0_um, 58208_um, 52123_um}},
     {"NaturalSizeCentred",
      80000,
      60001,
@@ -442,7 +443,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Center,
      AlignVertical::Center,
-     {10896, 3939, 58208, 52123}},
+     {10896_um, 3939_um, 58208_um, 52123_um}},
     {"NaturalSizeAtTheBottomRight",
      80000,
      60001,
@@ -450,7 +451,7 @@ const PictureCase pictureCases[] = {
      false,
      AlignHorizontal::Right,
      AlignVertical::Bottom,
-     {21792, 7878, 58208, 52123}},
+     {21792_um, 7878_um, 58208_um, 52123_um}},
     {"NaturalSizeLargerThanTheFrameIsCut",
      19315,
      20373,
@@ -458,7 +459,7 @@ const PictureCase pictureCases[] = {
      true,
      AlignHorizontal::Right,
      AlignVertical::Bottom,
-     {-38893, -31750, 58208, 52123}},
+     {Micrometres(-38893), Micrometres(-31750), 58208_um, 52123_um}},
 };
 
 class PicturePlacement : public testing::TestWithParam<PictureCase> {};
@@ -467,8 +468,8 @@ TEST_P(PicturePlacement, FollowsStretchAspectAndAlignmentWithinItsFrame) {
     const PictureCase& row = GetParam();
     LabelDefinition definition = builtInDefinition();
     ReportElement& emblem = definition.bands[1].elements[0];
-    emblem.mmWidth = row.frameWidth;
-    emblem.mmHeight = row.frameHeight;
+    emblem.width = Micrometres(row.frameWidth);
+    emblem.height = Micrometres(row.frameHeight);
     emblem.stretch = row.stretch;
     emblem.image.maintainAspectRatio = row.maintainAspectRatio;
     emblem.image.alignHorizontal = row.horizontal;
@@ -478,11 +479,12 @@ TEST_P(PicturePlacement, FollowsStretchAspectAndAlignmentWithinItsFrame) {
     const QList<Page> pages = layOutAll(definition, data);
     ASSERT_EQ(pages.size(), 1);
     const auto& picture = std::get<PictureItem>(pages[0].items[0]);
-    const int frameLeft = 4572 + 76729;
-    const int frameTop = 6604 + 10319;
+    const Micrometres frameLeft = 4572_um + 76729_um;
+    const Micrometres frameTop = 6604_um + 10319_um;
     EXPECT_EQ(picture.box, (Box{frameLeft + row.box.left, frameTop + row.box.top, row.box.width,
                                 row.box.height}));
-    EXPECT_EQ(picture.clip, (Box{frameLeft, frameTop, row.frameWidth, row.frameHeight}));
+    EXPECT_EQ(picture.clip, (Box{frameLeft, frameTop, Micrometres(row.frameWidth),
+                                 Micrometres(row.frameHeight)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Emblem, PicturePlacement, testing::ValuesIn(pictureCases),
@@ -511,8 +513,8 @@ class ColumnBandHeight : public testing::TestWithParam<ColumnBandCase> {};
 TEST_P(ColumnBandHeight, TakesItsRoomInEveryColumn) {
     const ColumnBandCase& row = GetParam();
     LabelDefinition definition = builtInDefinition();
-    definition.bands[0].mmHeight = row.headerHeight;
-    definition.bands[2].mmHeight = row.footerHeight;
+    definition.bands[0].height = Micrometres(row.headerHeight);
+    definition.bands[2].height = Micrometres(row.footerHeight);
     Register data;
     openWith(data, numberedChildren(30));
     const QList<Page> pages = layOutAll(definition, data);
@@ -538,16 +540,16 @@ TEST(Layout, ColumnHeaderAndFooterElementsFrameEachColumn) {
     LabelDefinition definition = builtInDefinition();
     ReportElement topCaption = definition.bands[1].elements[1];
     topCaption.caption = u"TOPO"_s;
-    topCaption.mmLeft = 1000;
-    topCaption.mmTop = 500;
+    topCaption.left = 1000_um;
+    topCaption.top = 500_um;
     ReportElement firstName = definition.bands[1].elements[2];
-    firstName.mmLeft = 50000;
-    firstName.mmTop = 500;
-    definition.bands[0].mmHeight = 6000;
+    firstName.left = 50000_um;
+    firstName.top = 500_um;
+    definition.bands[0].height = 6000_um;
     definition.bands[0].elements = {topCaption, firstName};
     ReportElement lastName = firstName;
-    lastName.mmLeft = 1000;
-    definition.bands[2].mmHeight = 6000;
+    lastName.left = 1000_um;
+    definition.bands[2].height = 6000_um;
     definition.bands[2].elements = {lastName};
     Register data;
     openWith(data, numberedChildren(13));
@@ -579,7 +581,8 @@ TEST(Layout, ColumnHeaderAndFooterElementsFrameEachColumn) {
         for (const PageItem& item : pages[p].items) {
             const auto* text = std::get_if<TextItem>(&item);
             if (text && text->record < 0)
-                found.append({p, text->lines.value(0), text->box.left, text->box.top});
+                found.append(
+                    {p, text->lines.value(0), text->box.left.value(), text->box.top.value()});
         }
     }
     ASSERT_EQ(found.size(), expected.size());

@@ -22,7 +22,7 @@ QStringList namesOn(const QList<Page>& pages) {
     QStringList names;
     for (const Page& page : pages) {
         for (const PlacedText& text : singleLineTexts(page)) {
-            if (text.box.width == 73290)
+            if (text.box.width == 73290_um)
                 names.append(text.text);
         }
     }

@@ -29,6 +29,10 @@ double points(int micrometres) {
     return micrometres * 72.0 / 25400.0;
 }
 
+double points(Micrometres length) {
+    return points(length.value());
+}
+
 QByteArray run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -129,8 +133,8 @@ class PaperSize : public PdfOutput, public testing::WithParamInterface<PaperCase
 TEST_P(PaperSize, SheetsHaveThePagesPaperAndLabelsLandOnTheirMillimetres) {
     const PaperCase& paper = GetParam();
     LabelDefinition definition = builtInDefinition();
-    definition.printerSetup.mmPaperWidth = paper.width;
-    definition.printerSetup.mmPaperHeight = paper.height;
+    definition.printerSetup.paperWidth = Micrometres(paper.width);
+    definition.printerSetup.paperHeight = Micrometres(paper.height);
     Register data;
     openWith(data, numberedChildren(12));
     const QString path = m_dir.filePath(u"paper.pdf"_s);
@@ -167,14 +171,17 @@ INSTANTIATE_TEST_SUITE_P(Paper, PaperSize, testing::ValuesIn(paperCases),
 // The paper of a sheet must be set before the sheet begins, not after.
 TEST_F(PdfOutput, EachSheetTakesItsOwnPagesPaper) {
     const QList<Page> pages{
-        {210079, 297127, {}, {}}, {210000, 148000, {}, {}}, {215900, 279400, {}, {}}};
+        {210079_um, 297127_um, {}, {}},
+        {210000_um, 148000_um, {}, {}},
+        {215900_um, 279400_um, {}, {}},
+    };
     const QString path = m_dir.filePath(u"sheets.pdf"_s);
     QPdfWriter writer(path);
     ASSERT_TRUE(paintPages(pages, writer));
     const QList<QSizeF> sheets = sheetsOf(path);
     ASSERT_EQ(sheets.size(), 3);
     for (int i = 0; i < 3; ++i)
-        expectSheet(sheets[i], pages[i].paperWidth, pages[i].paperHeight);
+        expectSheet(sheets[i], pages[i].paperWidth.value(), pages[i].paperHeight.value());
 }
 
 TEST_F(PdfOutput, EveryLabelSitsOnItsSheetPlaceWithTheVerseOnTwoLines) {
@@ -200,12 +207,12 @@ TEST_F(PdfOutput, EveryLabelSitsOnItsSheetPlaceWithTheVerseOnTwoLines) {
 // from the paper's left edge. Only the middle of each line is looked at, where
 // no accent or tail of a neighbouring line reaches.
 QList<int> lineEnds(const QImage& image, int dpi, const TextItem& memo) {
-    const auto pixel = [dpi](int micrometres) {
-        return int(micrometres * dpi / 25400.0);
+    const auto pixel = [dpi](Micrometres length) {
+        return int(length.value() * dpi / 25400.0);
     };
     QList<int> ends;
     for (qsizetype i = 0; i < memo.lines.size(); ++i) {
-        const int top = memo.box.top + int(i) * memo.lineHeight;
+        const Micrometres top = memo.box.top + int(i) * memo.lineHeight;
         int last = -1;
         for (int y = pixel(top + memo.lineHeight * 4 / 10);
              y < pixel(top + memo.lineHeight * 7 / 10); ++y) {

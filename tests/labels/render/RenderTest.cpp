@@ -208,10 +208,10 @@ TEST_P(TextAlignmentInBox, PutsTheTextAgainstTheEdgesItNames) {
     const AlignmentCase& row = GetParam();
     ReportElement caption = builtInDefinition().bands[1].elements[1];
     caption.caption = u"NOME"_s;
-    caption.mmLeft = 10000;
-    caption.mmTop = 5000;
-    caption.mmWidth = 60000;
-    caption.mmHeight = 20000;
+    caption.left = 10000_um;
+    caption.top = 5000_um;
+    caption.width = 60000_um;
+    caption.height = 20000_um;
     caption.textAlignment = row.alignment;
     caption.verticalAlignment = row.vertical;
     const QRectF box = boxOf(10000, 5000, 60000, 20000);
