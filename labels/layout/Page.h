@@ -22,7 +22,7 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-// Text clipped to its box. A single line when lineHeight is nothing;
+// Text clipped to its box. A single line when lineHeight is zero;
 // otherwise line i stands at the box's top + i x lineHeight.
 struct TextItem {
     Box box;
