@@ -8,7 +8,7 @@
 #include "labels/layout/LayoutEngine.h"
 #include "labels/layout/RegisterRecordSource.h"
 #include "labels/layout/ReportFont.h"
-#include "labels/render/PageRenderer.h"
+#include "labels/render/PagedDevicePainter.h"
 #include "register/ChildRecord.h"
 #include "register/Register.h"
 
@@ -57,6 +57,7 @@ void reportPeakGrowth(benchmark::State& state, double start) {
     state.counters["growthMiB"] = statusMiB("VmHWM:") - start;
 }
 
+// The floor's writer, set up as the label pages set theirs.
 std::unique_ptr<QPdfWriter> pdfWriter(const QString& path) {
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setPageSize(QPageSize(QSizeF(210.079, 297.127), QPageSize::Millimeter, QString(),
@@ -74,16 +75,16 @@ void LabelsToPdf(benchmark::State& state) {
     const double start = resetPeakMemory();
     int pages = 0;
     for (auto _ : state) {
-        const auto writer = pdfWriter(dir.filePath(u"labels.pdf"_s));
+        QPdfWriter writer(dir.filePath(u"labels.pdf"_s));
         zimbrel::RegisterRecordSource source(data, definition.dataPipeline);
-        zimbrel::LayoutEngine engine(definition, source, *writer);
-        QPainter painter(writer.get());
+        zimbrel::LayoutEngine engine(definition, source);
+        zimbrel::PagedDevicePainter painter(writer);
         pages = 0;
         while (auto page = engine.nextPage()) {
-            if (pages++ > 0)
-                writer->newPage();
-            zimbrel::renderPage(*page, painter);
+            painter.paint(*page);
+            ++pages;
         }
+        painter.end();
     }
     state.counters["pages"] = pages;
     reportPeakGrowth(state, start);

@@ -16,16 +16,16 @@ namespace {
 const QString pipelineName = u"ppDBPipeline1"_s;
 constexpr int detailBandType = 4;
 
-ReportElement element(const QString& name, ElementKind kind, int left, int top, int width,
-                      int height) {
+ReportElement element(const QString& name, ElementKind kind, Micrometres left, Micrometres top,
+                      Micrometres width, Micrometres height) {
     ReportElement e;
     e.name = u"pp"_s + name;
     e.userName = name;
     e.kind = kind;
-    e.mmLeft = left;
-    e.mmTop = top;
-    e.mmWidth = width;
-    e.mmHeight = height;
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
     e.designLayer = u"ppDesignLayer1"_s;
     e.layerName = u"Foreground"_s;
     e.bandType = detailBandType;
@@ -41,16 +41,18 @@ ElementFont arial(int size, bool bold, ReportColor color) {
     return font;
 }
 
-ReportElement caption(const QString& name, const QString& text, int left, int top, int width) {
-    ReportElement e = element(name, ElementKind::Label, left, top, width, 4763);
+ReportElement caption(const QString& name, const QString& text, Micrometres left, Micrometres top,
+                      Micrometres width) {
+    ReportElement e = element(name, ElementKind::Label, left, top, width, 4763_um);
     e.caption = text;
     e.font = arial(12, false, clWindowText);
     e.transparent = true;
     return e;
 }
 
-ReportElement dataText(const QString& name, const QString& field, int left, int top, int width) {
-    ReportElement e = element(name, ElementKind::DBText, left, top, width, 4763);
+ReportElement dataText(const QString& name, const QString& field, Micrometres left, Micrometres top,
+                       Micrometres width) {
+    ReportElement e = element(name, ElementKind::DBText, left, top, width, 4763_um);
     e.dataPipelineName = pipelineName;
     e.parentDataPipeline = false;
     e.dataField = field;
@@ -60,7 +62,8 @@ ReportElement dataText(const QString& name, const QString& field, int left, int 
 }
 
 ReportElement emblem() {
-    ReportElement e = element(u"Image1"_s, ElementKind::Image, 76729, 10319, 19315, 20373);
+    ReportElement e =
+        element(u"Image1"_s, ElementKind::Image, 76729_um, 10319_um, 19315_um, 20373_um);
     e.stretch = true;
     e.image.alignHorizontal = AlignHorizontal::Center;
     e.image.alignVertical = AlignVertical::Center;
@@ -70,7 +73,7 @@ ReportElement emblem() {
 }
 
 ReportElement verse() {
-    ReportElement e = element(u"Memo1"_s, ElementKind::Memo, 2381, 45244, 93927, 8996);
+    ReportElement e = element(u"Memo1"_s, ElementKind::Memo, 2381_um, 45244_um, 93927_um, 8996_um);
     e.caption = u"Memo1"_s;
     e.lines = {u"\"Ensina a criança no Caminho em que deve andar, e mesmo quando for idoso não "
                u"se desviará dele.\" Provérbios 22:6"_s};
@@ -80,32 +83,32 @@ ReportElement verse() {
     return e;
 }
 
-ReportBand band(const QString& name, BandKind kind, int height) {
+ReportBand band(const QString& name, BandKind kind, Micrometres height) {
     ReportBand b;
     b.name = name;
     b.kind = kind;
-    b.mmHeight = height;
+    b.height = height;
     return b;
 }
 
 ReportBand detailBand() {
-    ReportBand b = band(u"ppDetailBand1"_s, BandKind::Detail, 56896);
+    ReportBand b = band(u"ppDetailBand1"_s, BandKind::Detail, 56896_um);
     b.elements = {
         emblem(),
-        caption(u"Label1"_s, u"Nome:"_s, 1852, 1852, 14817),
-        dataText(u"DBText1"_s, u"nome"_s, 17198, 1852, 73290),
-        caption(u"Label2"_s, u"Idade:"_s, 1852, 14552, 11642),
-        dataText(u"DBText2"_s, u"idade"_s, 14023, 14552, 7408),
-        caption(u"Label3"_s, u"Calçado:"_s, 25400, 14552, 16404),
-        dataText(u"DBText3"_s, u"calcado"_s, 43127, 14552, 7408),
-        caption(u"Label4"_s, u"Calça:"_s, 53711, 14552, 10848),
-        dataText(u"DBText4"_s, u"calca"_s, 65881, 14552, 7408),
-        caption(u"Label5"_s, u"Blusa:"_s, 2381, 24077, 12171),
-        dataText(u"DBText5"_s, u"blusa"_s, 15610, 24077, 7408),
-        caption(u"Label6"_s, u"Escolaridade:"_s, 1852, 34131, 26458),
-        dataText(u"DBText6"_s, u"escolaridade"_s, 30427, 34131, 32808),
-        caption(u"Label7"_s, u"Sexo:"_s, 25400, 24077, 11113),
-        dataText(u"DBText7"_s, u"sexo"_s, 37042, 24077, 32808),
+        caption(u"Label1"_s, u"Nome:"_s, 1852_um, 1852_um, 14817_um),
+        dataText(u"DBText1"_s, u"nome"_s, 17198_um, 1852_um, 73290_um),
+        caption(u"Label2"_s, u"Idade:"_s, 1852_um, 14552_um, 11642_um),
+        dataText(u"DBText2"_s, u"idade"_s, 14023_um, 14552_um, 7408_um),
+        caption(u"Label3"_s, u"Calçado:"_s, 25400_um, 14552_um, 16404_um),
+        dataText(u"DBText3"_s, u"calcado"_s, 43127_um, 14552_um, 7408_um),
+        caption(u"Label4"_s, u"Calça:"_s, 53711_um, 14552_um, 10848_um),
+        dataText(u"DBText4"_s, u"calca"_s, 65881_um, 14552_um, 7408_um),
+        caption(u"Label5"_s, u"Blusa:"_s, 2381_um, 24077_um, 12171_um),
+        dataText(u"DBText5"_s, u"blusa"_s, 15610_um, 24077_um, 7408_um),
+        caption(u"Label6"_s, u"Escolaridade:"_s, 1852_um, 34131_um, 26458_um),
+        dataText(u"DBText6"_s, u"escolaridade"_s, 30427_um, 34131_um, 32808_um),
+        caption(u"Label7"_s, u"Sexo:"_s, 25400_um, 24077_um, 11113_um),
+        dataText(u"DBText7"_s, u"sexo"_s, 37042_um, 24077_um, 32808_um),
         verse(),
     };
     return b;
@@ -149,7 +152,7 @@ LabelDefinition builtInDefinition() {
     d.name = u"ppReport1"_s;
     d.columns = 2;
     d.columnPositions = {u"4572"_s, u"106172"_s};
-    d.mmColumnWidth = 99060;
+    d.columnWidth = 99060_um;
     d.dataPipelineName = pipelineName;
     d.autoStop = false;
     d.version = u"18.01"_s;
@@ -157,19 +160,19 @@ LabelDefinition builtInDefinition() {
     PrinterSetup& page = d.printerSetup;
     page.paperName = u"A4"_s;
     page.paperSize = 9;
-    page.mmPaperWidth = 210079;
-    page.mmPaperHeight = 297127;
-    page.mmMarginTop = 6604;
-    page.mmMarginLeft = 4572;
-    page.mmMarginRight = 0;
-    page.mmMarginBottom = 0;
+    page.paperWidth = 210079_um;
+    page.paperHeight = 297127_um;
+    page.marginTop = 6604_um;
+    page.marginLeft = 4572_um;
+    page.marginRight = 0_um;
+    page.marginBottom = 0_um;
     page.printerName = u"Default"_s;
     page.binName = u"Default"_s;
     page.documentName = u"Report"_s;
     page.saveDeviceSettings = false;
 
-    d.bands = {band(u"ppColumnHeaderBand1"_s, BandKind::ColumnHeader, 0), detailBand(),
-               band(u"ppColumnFooterBand1"_s, BandKind::ColumnFooter, 0)};
+    d.bands = {band(u"ppColumnHeaderBand1"_s, BandKind::ColumnHeader, 0_um), detailBand(),
+               band(u"ppColumnFooterBand1"_s, BandKind::ColumnFooter, 0_um)};
     d.dataPipeline = builtInPipeline();
 
     d.designLayersName = u"ppDesignLayers1"_s;

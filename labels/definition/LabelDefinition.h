@@ -45,7 +45,7 @@ struct LabelDefinition {
     int columns = 1;
     // Left edges of the columns from the paper's left edge, as decimal texts.
     QStringList columnPositions;
-    int mmColumnWidth = 0;
+    Micrometres columnWidth;
     QString dataPipelineName;
     bool autoStop = false;
     QList<NoDataBehavior> noDataBehaviors{NoDataBehavior::BlankPage};

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "Micrometres.h"
+
 #include <QString>
 
 namespace zimbrel {
 
 enum class Orientation { Portrait, Landscape };
 
-// Paper and margins in micrometres from the paper's top-left corner.
+// Paper and margins, from the paper's top-left corner.
 struct PrinterSetup {
     QString paperName;
     int paperSize = 0; // the Windows paper code
-    int mmPaperWidth = 0;
-    int mmPaperHeight = 0;
-    int mmMarginTop = 0;
-    int mmMarginLeft = 0;
-    int mmMarginRight = 0;
-    int mmMarginBottom = 0;
+    Micrometres paperWidth;
+    Micrometres paperHeight;
+    Micrometres marginTop;
+    Micrometres marginLeft;
+    Micrometres marginRight;
+    Micrometres marginBottom;
     Orientation orientation = Orientation::Portrait;
     QString printerName;
     QString binName;

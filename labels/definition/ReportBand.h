@@ -14,9 +14,9 @@ enum class PrintHeight { Static, Dynamic };
 struct ReportBand {
     QString name;
     BandKind kind = BandKind::Detail;
-    int mmHeight = 0;
-    int mmBottomOffset = 0;
-    int mmPrintPosition = 0;
+    Micrometres height;
+    Micrometres bottomOffset;
+    Micrometres printPosition;
     // A column band's `Background`, or a detail band's `Background1`.
     BrushStyle background1 = BrushStyle::Clear;
     BrushStyle background2 = BrushStyle::Clear;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Micrometres.h"
 #include "ReportColor.h"
 
 #include <QByteArray>
@@ -33,11 +34,11 @@ struct ElementFont {
 struct MemoSettings {
     bool charWrap = false;
     bool removeEmptyLines = true;
-    int mmBottomOffset = 0;
-    int mmOverFlowOffset = 0;
-    int mmStopPosition = 0;
-    int mmMinHeight = 0;
-    int mmLeading = 0;
+    Micrometres bottomOffset;
+    Micrometres overflowOffset;
+    Micrometres stopPosition;
+    Micrometres minHeight;
+    Micrometres leading;
 
     friend bool operator==(const MemoSettings&, const MemoSettings&) = default;
 };
@@ -52,16 +53,16 @@ struct ImageSettings {
     friend bool operator==(const ImageSettings&, const ImageSettings&) = default;
 };
 
-// One element of a band, in the report's own terms. Lengths are micrometres
-// from the band's top-left corner; the band places them.
+// One element of a band, in the report's own terms. Its box is from the
+// band's top-left corner; the band places it.
 struct ReportElement {
     QString name;
     QString userName;
     ElementKind kind = ElementKind::Label;
-    int mmLeft = 0;
-    int mmTop = 0;
-    int mmWidth = 0;
-    int mmHeight = 0;
+    Micrometres left;
+    Micrometres top;
+    Micrometres width;
+    Micrometres height;
 
     QString caption;   // a label's text; a memo's design name
     QStringList lines; // a memo's text

@@ -18,20 +18,20 @@ DeviceUnits::DeviceUnits(const QPaintDevice& device)
     : m_perMicrometreX(device.logicalDpiX() / micrometresPerInch)
     , m_perMicrometreY(device.logicalDpiY() / micrometresPerInch) {}
 
-double DeviceUnits::x(int micrometres) const {
-    return micrometres * m_perMicrometreX;
+double DeviceUnits::x(Micrometres length) const {
+    return length.value() * m_perMicrometreX;
 }
 
-double DeviceUnits::y(int micrometres) const {
-    return micrometres * m_perMicrometreY;
+double DeviceUnits::y(Micrometres length) const {
+    return length.value() * m_perMicrometreY;
 }
 
 QRectF DeviceUnits::rect(const Box& box) const {
     return {x(box.left), y(box.top), x(box.width), y(box.height)};
 }
 
-int DeviceUnits::micrometresY(double deviceUnits) const {
-    return int(std::lround(deviceUnits / m_perMicrometreY));
+Micrometres DeviceUnits::height(double deviceUnits) const {
+    return Micrometres(int(std::lround(deviceUnits / m_perMicrometreY)));
 }
 
 } // namespace zimbrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/definition/Micrometres.h"
+
 #include <QRectF>
 
 class QPaintDevice;
@@ -8,15 +10,16 @@ namespace zimbrel {
 
 struct Box;
 
-// The one place where micrometres become a device's units and back.
+// The one place where lengths become a device's units and back.
 class DeviceUnits {
 public:
     explicit DeviceUnits(const QPaintDevice& device);
 
-    double x(int micrometres) const;
-    double y(int micrometres) const;
+    double x(Micrometres length) const;
+    double y(Micrometres length) const;
     QRectF rect(const Box& box) const;
-    int micrometresY(double deviceUnits) const;
+    // A height in the device's units, to the nearest micrometre.
+    Micrometres height(double deviceUnits) const;
 
 private:
     double m_perMicrometreX = 0;

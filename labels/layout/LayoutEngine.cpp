@@ -1,11 +1,7 @@
 #include "LayoutEngine.h"
 
-#include "DeviceUnits.h"
-#include "MemoLines.h"
+#include "ElementItem.h"
 #include "RecordSource.h"
-#include "ReportFont.h"
-
-#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -13,126 +9,63 @@ namespace zimbrel {
 
 namespace {
 
-constexpr int micrometresPerScreenPixel = 25400 / 96 + 1; // 265: a 96 dpi pixel, rounded up
-
-int aligned(int free, bool centre, bool end) {
-    if (centre)
-        return free / 2;
-    return end ? free : 0;
-}
-
-Box pictureBox(const ReportElement& element, const QSize& pixels) {
-    const Box frame{element.mmLeft, element.mmTop, element.mmWidth, element.mmHeight};
-    if (element.stretch && !element.image.maintainAspectRatio)
-        return frame;
-    int width = pixels.width() * micrometresPerScreenPixel;
-    int height = pixels.height() * micrometresPerScreenPixel;
-    if (element.stretch) {
-        const double scale =
-            std::min(double(frame.width) / pixels.width(), double(frame.height) / pixels.height());
-        width = int(pixels.width() * scale);
-        height = int(pixels.height() * scale);
-    }
-    const AlignHorizontal h = element.image.alignHorizontal;
-    const AlignVertical v = element.image.alignVertical;
-    return {frame.left + aligned(frame.width - width, h == AlignHorizontal::Center,
-                                 h == AlignHorizontal::Right),
-            frame.top + aligned(frame.height - height, v == AlignVertical::Center,
-                                v == AlignVertical::Bottom),
-            width, height};
-}
-
-TextItem textItem(const ReportElement& element) {
-    TextItem text;
-    text.box = {element.mmLeft, element.mmTop, element.mmWidth, element.mmHeight};
-    text.font = element.font;
-    text.alignment = element.textAlignment;
-    text.verticalAlignment = element.verticalAlignment;
-    text.transparent = element.transparent;
-    text.background = element.color;
-    return text;
-}
-
-// Only the whole lines that fit the memo's height; the memo never grows.
-TextItem memoItem(const ReportElement& element, const QPaintDevice& device) {
-    TextItem text = textItem(element);
-    const DeviceUnits units(device);
-    const QFontMetricsF metrics(reportFont(element.font), &device);
-    QStringList lines = breakIntoLines(element.lines, metrics, units.x(element.mmWidth));
-    if (element.memo.removeEmptyLines)
-        lines.removeAll(QString());
-    text.lineHeight = std::max(1, units.micrometresY(metrics.height()) + element.memo.mmLeading);
-    text.lines = lines.mid(0, std::max(0, element.mmHeight / text.lineHeight));
-    return text;
-}
-
-Box moved(Box box, int left, int top) {
+Box moved(Box box, Micrometres left, Micrometres top) {
     box.left += left;
     box.top += top;
     return box;
 }
 
+PageItem moved(PageItem item, Micrometres left, Micrometres top) {
+    if (auto* picture = std::get_if<PictureItem>(&item)) {
+        picture->box = moved(picture->box, left, top);
+        picture->clip = moved(picture->clip, left, top);
+    } else {
+        TextItem& text = std::get<TextItem>(item);
+        text.box = moved(text.box, left, top);
+    }
+    return item;
+}
+
 } // namespace
 
-LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& records,
-                           const QPaintDevice& measuringDevice)
+LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& records)
     : m_definition(definition)
     , m_records(records) {
     for (const ReportBand& band : std::as_const(m_definition.bands)) {
-        if (band.kind == BandKind::ColumnHeader)
-            m_headerHeight += band.mmHeight;
-        else if (band.kind == BandKind::ColumnFooter)
-            m_footerHeight += band.mmHeight;
-        else if (!m_hasDetail) {
+        if (band.kind == BandKind::ColumnHeader) {
+            append(m_header, band);
+        } else if (band.kind == BandKind::ColumnFooter) {
+            append(m_footer, band);
+        } else if (!m_hasDetail) {
             m_hasDetail = true;
-            m_detailHeight = band.mmHeight;
-            prepareParts(band, measuringDevice);
+            append(m_detail, band);
         }
     }
     const PrinterSetup& setup = m_definition.printerSetup;
-    m_pageBottom = setup.mmPaperHeight - setup.mmMarginBottom - m_footerHeight;
+    m_pageBottom = setup.paperHeight - setup.marginBottom - m_footer.height;
     m_lastColumn = m_definition.columnPositions.isEmpty()
                        ? std::max(1, m_definition.columns)
                        : int(m_definition.columnPositions.size());
 }
 
-void LayoutEngine::prepareParts(const ReportBand& detail, const QPaintDevice& measuringDevice) {
-    for (const ReportElement& element : detail.elements) {
-        LabelPart part;
-        switch (element.kind) {
-        case ElementKind::Image: {
-            const QImage picture = QImage::fromData(element.image.picture);
-            if (picture.isNull())
-                continue;
-            const Box clip{element.mmLeft, element.mmTop, element.mmWidth, element.mmHeight};
-            part.item = PictureItem{pictureBox(element, picture.size()), clip, picture};
-            break;
-        }
-        case ElementKind::Label: {
-            TextItem text = textItem(element);
-            text.lines = QStringList{element.caption};
-            part.item = text;
-            break;
-        }
-        case ElementKind::DBText:
-            part.item = textItem(element);
-            part.dataText = true;
-            part.fieldName = element.dataField;
-            break;
-        case ElementKind::Memo:
-            part.item = memoItem(element, measuringDevice);
-            break;
-        }
-        m_parts.append(part);
+void LayoutEngine::append(Bands& bands, const ReportBand& band) {
+    for (const ReportElement& element : band.elements) {
+        std::optional<PageItem> item = elementItem(element);
+        if (!item)
+            continue;
+        BandPart part{moved(std::move(*item), Micrometres(), bands.height), element.dataField,
+                      element.kind == ElementKind::DBText};
+        bands.parts.append(std::move(part));
     }
+    bands.height += band.height;
 }
 
 // Fields are looked up once the walk has begun, as the register may only
 // just have been opened. A data text whose field the pipeline does not list
 // shows nothing.
-void LayoutEngine::resolveFields() {
+void LayoutEngine::resolveFields(Bands& bands) const {
     const DataPipeline& pipeline = m_definition.dataPipeline;
-    for (LabelPart& part : m_parts) {
+    for (BandPart& part : bands.parts) {
         if (!part.dataText)
             continue;
         const auto entry =
@@ -146,89 +79,94 @@ void LayoutEngine::resolveFields() {
 std::optional<Page> LayoutEngine::nextPage() {
     if (m_finished)
         return std::nullopt;
-    m_records.beginRequest();
-    std::optional<Page> page;
-    try {
-        if (!m_started) {
-            m_records.first();
-            m_started = true;
-            resolveFields();
-        }
-        if (m_records.atEnd() || !m_hasDetail)
-            m_finished = true;
-        else
-            page = layOutPage();
-    } catch (...) {
-        m_records.endRequest();
-        throw;
+    if (!m_started) {
+        m_records.first();
+        m_started = true;
+        for (Bands* bands : {&m_header, &m_detail, &m_footer})
+            resolveFields(*bands);
     }
-    m_records.endRequest();
-    return page;
+    if (m_records.atEnd() || !m_hasDetail) {
+        m_finished = true;
+        return std::nullopt;
+    }
+    return layOutPage();
 }
 
 Page LayoutEngine::layOutPage() {
     const PrinterSetup& setup = m_definition.printerSetup;
-    Page page{setup.mmPaperWidth, setup.mmPaperHeight, {}};
-    page.items.reserve(m_parts.size() * 10);
+    Page page{setup.paperWidth, setup.paperHeight, {}, {}};
+    page.items.reserve((m_detail.parts.size() + 1) * 10);
 
-    int position = setup.mmMarginTop;
-    int columnStart = position;
+    // No band stands above the columns, so each begins at the top margin.
+    const Micrometres columnTop = setup.marginTop;
+    Micrometres position = columnTop;
     int column = 0;
-    int left = 0;
+    Micrometres left;
     int labelsInColumn = 0;
+    // The column footer as the column's last label so far would have it.
+    QList<PageItem> footer;
     const auto startColumn = [&] {
         ++column;
-        if (column == 1)
-            columnStart = position;
-        position = columnStart + m_headerHeight;
         left = columnLeft(column);
+        place(m_header, left, columnTop, -1, page.items);
+        position = columnTop + m_header.height;
         labelsInColumn = 0;
+    };
+    const auto endColumn = [&] {
+        for (const PageItem& item : std::as_const(footer))
+            page.items.append(moved(item, left, position));
     };
 
     startColumn();
     while (!m_records.atEnd()) {
         // A label ending exactly on the page bottom fits. One too tall for
         // an empty column is placed there all the same, so a run always ends.
-        if (position + m_detailHeight > m_pageBottom && labelsInColumn > 0) {
+        if (position + m_detail.height > m_pageBottom && labelsInColumn > 0) {
+            endColumn();
             if (column >= m_lastColumn)
                 return page;
             startColumn();
             continue;
         }
-        placeLabel(page, left, position);
-        position += m_detailHeight;
+        const int record = m_records.record();
+        page.records.append(record);
+        place(m_detail, left, position, record, page.items);
+        footer.clear();
+        place(m_footer, Micrometres(), Micrometres(), -1, footer);
+        position += m_detail.height;
         ++labelsInColumn;
         m_records.next();
         if (m_definition.autoStop)
             break;
     }
+    endColumn();
     m_finished = true;
     return page;
 }
 
-int LayoutEngine::columnLeft(int column) const {
+Micrometres LayoutEngine::columnLeft(int column) const {
     bool numeric = false;
     const int entry = m_definition.columnPositions.value(column - 1).trimmed().toInt(&numeric);
     if (numeric)
-        return entry;
-    return m_definition.printerSetup.mmMarginLeft + (column - 1) * m_definition.mmColumnWidth;
+        return Micrometres(entry);
+    return m_definition.printerSetup.marginLeft + (column - 1) * m_definition.columnWidth;
 }
 
-void LayoutEngine::placeLabel(Page& page, int left, int top) const {
-    for (const LabelPart& part : m_parts) {
-        if (const auto* picture = std::get_if<PictureItem>(&part.item)) {
-            page.items.append(PictureItem{moved(picture->box, left, top),
-                                          moved(picture->clip, left, top), picture->picture});
-            continue;
+void LayoutEngine::place(const Bands& bands, Micrometres left, Micrometres top, int record,
+                         QList<PageItem>& items) const {
+    for (const BandPart& part : bands.parts) {
+        PageItem item = part.item;
+        if (auto* text = std::get_if<TextItem>(&item)) {
+            if (part.dataText)
+                text->lines = QStringList{part.field < 0 ? QString() : m_records.value(part.field)};
+            // An empty value draws nothing unless its background is painted.
+            if (text->transparent &&
+                std::all_of(text->lines.cbegin(), text->lines.cend(),
+                            [](const QString& line) { return line.isEmpty(); }))
+                continue;
         }
-        TextItem text = std::get<TextItem>(part.item);
-        if (part.dataText)
-            text.lines = QStringList{part.field < 0 ? QString() : m_records.value(part.field)};
-        // An empty value draws nothing unless its background is painted.
-        if (text.transparent && (text.lines.isEmpty() || text.lines.join(QString()).isEmpty()))
-            continue;
-        text.box = moved(text.box, left, top);
-        page.items.append(std::move(text));
+        std::visit([record](auto& drawn) { drawn.record = record; }, item);
+        items.append(moved(std::move(item), left, top));
     }
 }
 

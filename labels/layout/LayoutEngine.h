@@ -5,21 +5,20 @@
 
 #include <optional>
 
-class QPaintDevice;
-
 namespace zimbrel {
 
 class RecordSource;
 
 // Turns records into pages one request at a time: labels go down each column
 // and across the columns of a page, in the order the records come, never
-// split and never balanced. Works from a copy of the definition given, so a
-// definition replaced meanwhile does not change a run under way.
+// split and never balanced; a column header stands above each column's
+// labels and a column footer right below them. Works from a copy of the
+// definition given, so a definition replaced meanwhile does not change a run
+// under way. Text is measured on the one measuring device, so pages do not
+// depend on who paints them.
 class LayoutEngine {
 public:
-    // `measuringDevice` gives the font metrics that break the memos into lines.
-    LayoutEngine(const LabelDefinition& definition, RecordSource& records,
-                 const QPaintDevice& measuringDevice);
+    LayoutEngine(const LabelDefinition& definition, RecordSource& records);
 
     // The next page, or nothing once the run has finished (at once when
     // there are no records).
@@ -27,29 +26,35 @@ public:
     bool isFinished() const { return m_finished; }
 
 private:
-    // One element made ready for every label: its item with the box
-    // relative to the label, and the field a data text reads.
-    struct LabelPart {
+    // One element made ready for every time its band is placed: its item
+    // with the boxes relative to the band, and the field a data text reads.
+    struct BandPart {
         PageItem item;
         QString fieldName;
         bool dataText = false;
         int field = -1;
     };
+    // Bands of one kind, stacked in their order.
+    struct Bands {
+        Micrometres height;
+        QList<BandPart> parts;
+    };
 
-    void prepareParts(const ReportBand& detail, const QPaintDevice& measuringDevice);
-    void resolveFields();
+    static void append(Bands& bands, const ReportBand& band);
+    void resolveFields(Bands& bands) const;
     Page layOutPage();
-    int columnLeft(int column) const;
-    void placeLabel(Page& page, int left, int top) const;
+    Micrometres columnLeft(int column) const;
+    // The band's items at (left, top), data texts reading the walk's record.
+    void place(const Bands& bands, Micrometres left, Micrometres top, int record,
+               QList<PageItem>& items) const;
 
     LabelDefinition m_definition;
     RecordSource& m_records;
-    QList<LabelPart> m_parts;
-    int m_detailHeight = 0;
+    Bands m_header;
+    Bands m_detail;
+    Bands m_footer;
     bool m_hasDetail = false;
-    int m_headerHeight = 0;
-    int m_footerHeight = 0;
-    int m_pageBottom = 0;
+    Micrometres m_pageBottom;
     int m_lastColumn = 1;
     bool m_started = false;
     bool m_finished = false;

@@ -12,46 +12,44 @@ RegisterRecordSource::RegisterRecordSource(Register& data, const DataPipeline& s
     , m_settings(settings)
     , m_open(std::move(open)) {}
 
-void RegisterRecordSource::beginRequest() {
-    // Completing the edit before remembering keeps the place valid: an
-    // insert that is cancelled has no row to come back to.
-    if (m_data.isActive())
-        m_data.completePendingEdit();
-    m_owners = place();
-    if (m_walking)
-        goTo(m_walk);
-}
-
-void RegisterRecordSource::endRequest() {
-    if (m_walking)
-        m_walk = place();
-    goTo(m_owners);
-    if (m_walking && m_pastEnd && m_settings.closeDataSource)
-        m_data.close();
-}
-
 void RegisterRecordSource::first() {
     if (!m_data.isActive() && m_settings.openDataSource && m_open)
         m_open();
-    m_data.first();
-    if (m_settings.rangeBegin == RangeBegin::CurrentRecord && m_owners.row >= 0)
-        goTo(m_owners);
-    m_lastRow = m_settings.rangeEnd == RangeEnd::CurrentRecord ? m_owners.row : -1;
-    m_walking = true;
+    // The user's own edit is finished as a move of the register would finish
+    // it, and before the owner's current record is read: a cancelled insert
+    // gives the record that was current before it back. A closed register
+    // fails here.
+    m_data.completePendingEdit();
+    const int current = m_data.isEmpty() ? -1 : m_data.currentRow();
+    const bool fromCurrent = m_settings.rangeBegin == RangeBegin::CurrentRecord && current >= 0;
+    m_row = fromCurrent ? current : 0;
+    m_lastRow = m_settings.rangeEnd == RangeEnd::CurrentRecord ? current : -1;
     m_pastEnd = m_data.isEmpty();
+    if (m_pastEnd)
+        endWalk();
 }
 
 void RegisterRecordSource::next() {
-    if (m_lastRow >= 0 && m_data.currentRow() >= m_lastRow) {
+    if (m_pastEnd)
+        return;
+    // Records added or removed meanwhile move the end, never past the records.
+    const int last =
+        m_lastRow >= 0 ? std::min(m_lastRow, m_data.recordCount() - 1) : m_data.recordCount() - 1;
+    const int step = std::max(1, m_settings.moveBy);
+    if (step > last - m_row) {
         m_pastEnd = true;
+        endWalk();
         return;
     }
-    m_data.moveBy(std::max(1, m_settings.moveBy));
-    m_pastEnd = m_data.atEnd();
+    m_row += step;
 }
 
 bool RegisterRecordSource::atEnd() const {
     return m_pastEnd;
+}
+
+int RegisterRecordSource::record() const {
+    return m_row;
 }
 
 int RegisterRecordSource::fieldIndex(const QString& name) const {
@@ -59,27 +57,14 @@ int RegisterRecordSource::fieldIndex(const QString& name) const {
 }
 
 QString RegisterRecordSource::value(int field) const {
-    return m_data.value(field);
-}
-
-RegisterRecordSource::Place RegisterRecordSource::place() const {
-    if (!m_data.isActive() || m_data.isEmpty())
+    if (m_pastEnd || field < 0 || field >= m_data.fields().size())
         return {};
-    return {m_data.currentRow(), m_data.atStart(), m_data.atEnd()};
+    return m_data.column(field).value(m_row);
 }
 
-void RegisterRecordSource::goTo(const Place& place) {
-    if (!m_data.isActive())
-        return;
-    // The start and end flags come back too, so the navigator shows what it
-    // showed before the walk.
-    if (place.atEnd && place.row == m_data.recordCount() - 1) {
-        m_data.last();
-        return;
-    }
-    m_data.first();
-    if (place.row > 0)
-        m_data.moveBy(place.row);
+void RegisterRecordSource::endWalk() {
+    if (m_settings.closeDataSource)
+        m_data.close();
 }
 
 } // namespace zimbrel

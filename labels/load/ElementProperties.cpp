@@ -28,9 +28,9 @@ BrushStyle brushStyle(const V& v) {
 PropertyTable<B> makeBandTable(BandKind kind) {
     PropertyTable<B> t;
     const auto add = adder(t);
-    add("mmHeight", [](B& b, const V& v) { b.mmHeight = toInt(v); });
-    add("mmBottomOffset", [](B& b, const V& v) { b.mmBottomOffset = toInt(v); });
-    add("mmPrintPosition", [](B& b, const V& v) { b.mmPrintPosition = toInt(v); });
+    add("mmHeight", [](B& b, const V& v) { b.height = toLength(v); });
+    add("mmBottomOffset", [](B& b, const V& v) { b.bottomOffset = toLength(v); });
+    add("mmPrintPosition", [](B& b, const V& v) { b.printPosition = toLength(v); });
     add("PrintHeight", [](B& b, const V& v) {
         b.printHeight = toEnum<PrintHeight>(
             v, {{"phStatic", PrintHeight::Static}, {"phDynamic", PrintHeight::Dynamic}});
@@ -56,10 +56,10 @@ PropertyTable<B> makeBandTable(BandKind kind) {
 void addCommon(PropertyTable<E>& t) {
     const auto add = adder(t);
     add("UserName", [](E& e, const V& v) { e.userName = toString(v); });
-    add("mmLeft", [](E& e, const V& v) { e.mmLeft = toInt(v); });
-    add("mmTop", [](E& e, const V& v) { e.mmTop = toInt(v); });
-    add("mmWidth", [](E& e, const V& v) { e.mmWidth = toInt(v); });
-    add("mmHeight", [](E& e, const V& v) { e.mmHeight = toInt(v); });
+    add("mmLeft", [](E& e, const V& v) { e.left = toLength(v); });
+    add("mmTop", [](E& e, const V& v) { e.top = toLength(v); });
+    add("mmWidth", [](E& e, const V& v) { e.width = toLength(v); });
+    add("mmHeight", [](E& e, const V& v) { e.height = toLength(v); });
     add("LayerName", [](E& e, const V& v) { e.layerName = toIdentifier(v); });
     add("BandType", [](E& e, const V& v) { e.bandType = toInt(v); });
     add("Transparent", [](E& e, const V& v) { e.transparent = toBool(v); });
@@ -112,11 +112,11 @@ void addMemo(PropertyTable<E>& t) {
     add("Lines.Strings", [](E& e, const V& v) { e.lines = toStringList(v); });
     add("CharWrap", [](E& e, const V& v) { e.memo.charWrap = toBool(v); });
     add("RemoveEmptyLines", [](E& e, const V& v) { e.memo.removeEmptyLines = toBool(v); });
-    add("mmBottomOffset", [](E& e, const V& v) { e.memo.mmBottomOffset = toInt(v); });
-    add("mmOverFlowOffset", [](E& e, const V& v) { e.memo.mmOverFlowOffset = toInt(v); });
-    add("mmStopPosition", [](E& e, const V& v) { e.memo.mmStopPosition = toInt(v); });
-    add("mmMinHeight", [](E& e, const V& v) { e.memo.mmMinHeight = toInt(v); });
-    add("mmLeading", [](E& e, const V& v) { e.memo.mmLeading = toInt(v); });
+    add("mmBottomOffset", [](E& e, const V& v) { e.memo.bottomOffset = toLength(v); });
+    add("mmOverFlowOffset", [](E& e, const V& v) { e.memo.overflowOffset = toLength(v); });
+    add("mmStopPosition", [](E& e, const V& v) { e.memo.stopPosition = toLength(v); });
+    add("mmMinHeight", [](E& e, const V& v) { e.memo.minHeight = toLength(v); });
+    add("mmLeading", [](E& e, const V& v) { e.memo.leading = toLength(v); });
 }
 
 void addImage(PropertyTable<E>& t) {

@@ -20,7 +20,7 @@ void addLayout(PropertyTable<D>& t) {
     };
     add("Columns", [](D& d, const V& v) { d.columns = toInt(v); });
     add("ColumnPositions.Strings", [](D& d, const V& v) { d.columnPositions = toStringList(v); });
-    add("mmColumnWidth", [](D& d, const V& v) { d.mmColumnWidth = toInt(v); });
+    add("mmColumnWidth", [](D& d, const V& v) { d.columnWidth = toLength(v); });
     t.add(u"DataPipeline"_s, [](D& d, const V& v, const TemplateReferences& references) {
         d.dataPipelineName = references.pipeline(v);
     });
@@ -59,12 +59,12 @@ void addPrinterSetup(PropertyTable<D>& t) {
     add("PaperName", [](P& p, const V& v) { p.paperName = toString(v); });
     add("PrinterName", [](P& p, const V& v) { p.printerName = toString(v); });
     add("SaveDeviceSettings", [](P& p, const V& v) { p.saveDeviceSettings = toBool(v); });
-    add("mmMarginBottom", [](P& p, const V& v) { p.mmMarginBottom = toInt(v); });
-    add("mmMarginLeft", [](P& p, const V& v) { p.mmMarginLeft = toInt(v); });
-    add("mmMarginRight", [](P& p, const V& v) { p.mmMarginRight = toInt(v); });
-    add("mmMarginTop", [](P& p, const V& v) { p.mmMarginTop = toInt(v); });
-    add("mmPaperHeight", [](P& p, const V& v) { p.mmPaperHeight = toInt(v); });
-    add("mmPaperWidth", [](P& p, const V& v) { p.mmPaperWidth = toInt(v); });
+    add("mmMarginBottom", [](P& p, const V& v) { p.marginBottom = toLength(v); });
+    add("mmMarginLeft", [](P& p, const V& v) { p.marginLeft = toLength(v); });
+    add("mmMarginRight", [](P& p, const V& v) { p.marginRight = toLength(v); });
+    add("mmMarginTop", [](P& p, const V& v) { p.marginTop = toLength(v); });
+    add("mmPaperHeight", [](P& p, const V& v) { p.paperHeight = toLength(v); });
+    add("mmPaperWidth", [](P& p, const V& v) { p.paperWidth = toLength(v); });
     add("PaperSize", [](P& p, const V& v) { p.paperSize = toInt(v); });
     add("Copies", [](P& p, const V& v) { p.copies = toInt(v); });
     add("Orientation", [](P& p, const V& v) {

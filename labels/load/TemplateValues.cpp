@@ -100,6 +100,10 @@ int toInt(const TemplateValue& value) {
     return int(integerIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+Micrometres toLength(const TemplateValue& value) {
+    return Micrometres(toInt(value));
+}
+
 bool toBool(const TemplateValue& value) {
     if (!value.isBoolean())
         throw InvalidTemplateValue{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/definition/Micrometres.h"
 #include "labels/definition/ReportColor.h"
 #include "labels/template/TemplateValue.h"
 
@@ -21,6 +22,9 @@ struct InvalidTemplateValue {};
 namespace templateValue {
 
 int toInt(const TemplateValue& value);
+// A length, which the template holds in whole micrometres under a name
+// beginning with "mm".
+Micrometres toLength(const TemplateValue& value);
 bool toBool(const TemplateValue& value);
 QString toString(const TemplateValue& value);
 // A string list written as "( 'a' 'b' )".

@@ -1,6 +1,7 @@
 #include "PageRenderer.h"
 
 #include "labels/layout/DeviceUnits.h"
+#include "labels/layout/MeasuringDevice.h"
 #include "labels/layout/Page.h"
 #include "labels/layout/ReportFont.h"
 
@@ -40,10 +41,10 @@ void drawText(QPainter& painter, const DeviceUnits& units, const TextItem& text)
     if (!text.transparent)
         painter.fillRect(box, toQColor(text.background));
     painter.setClipRect(box);
-    painter.setFont(reportFont(text.font));
+    painter.setFont(measuredFont(text.font));
     painter.setPen(toQColor(text.font.color));
     const int flags = alignmentFlags(text);
-    if (text.lineHeight == 0) {
+    if (text.lineHeight == Micrometres()) {
         painter.drawText(box, flags, text.lines.value(0));
         return;
     }
@@ -62,8 +63,15 @@ void drawPicture(QPainter& painter, const DeviceUnits& units, const PictureItem&
 } // namespace
 
 void renderPage(const Page& page, QPainter& painter) {
-    const DeviceUnits units(*painter.device());
+    // Everything is drawn in the measuring device's dots and the painter
+    // scales them to the device's own: text is then as wide on a screen as on
+    // paper, as wide as the layout measured it.
+    const MeasuringDevice measuring;
+    const DeviceUnits units(measuring);
+    const QPaintDevice& device = *painter.device();
     painter.save();
+    painter.scale(double(device.logicalDpiX()) / MeasuringDevice::dotsPerInch,
+                  double(device.logicalDpiY()) / MeasuringDevice::dotsPerInch);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PageItem& item : page.items) {
         if (const auto* text = std::get_if<TextItem>(&item))

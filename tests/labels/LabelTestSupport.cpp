@@ -37,11 +37,11 @@ void openWith(Register& data, const QList<Record>& records) {
 
 namespace {
 
-QImage blankImageOfSize(int widthMicrometres, int heightMicrometres, int dpi) {
-    const auto pixels = [dpi](int micrometres) {
-        return int(std::lround(micrometres * dpi / 25400.0));
+QImage blankImageOfSize(Micrometres width, Micrometres height, int dpi) {
+    const auto pixels = [dpi](Micrometres length) {
+        return int(std::lround(length.value() * dpi / 25400.0));
     };
-    QImage image(pixels(widthMicrometres), pixels(heightMicrometres), QImage::Format_RGB32);
+    QImage image(pixels(width), pixels(height), QImage::Format_RGB32);
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -56,17 +56,12 @@ QImage blankImage(const Page& page, int dpi) {
 }
 
 QImage blankA4(int dpi) {
-    return blankImageOfSize(210079, 297127, dpi);
+    return blankImageOfSize(210079_um, 297127_um, dpi);
 }
 
-QImage measuringImage(int dpi) {
-    return blankImageOfSize(254000 / dpi, 254000 / dpi, dpi); // 10 x 10 pixels
-}
-
-QList<Page> layOutAll(const LabelDefinition& definition, Register& data,
-                      const QPaintDevice& device) {
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data) {
     RegisterRecordSource source(data, definition.dataPipeline);
-    LayoutEngine engine(definition, source, device);
+    LayoutEngine engine(definition, source);
     QList<Page> pages;
     while (auto page = engine.nextPage())
         pages.append(std::move(*page));
@@ -83,7 +78,8 @@ QImage renderToImage(const Page& page, int dpi) {
 QList<PlacedText> singleLineTexts(const Page& page) {
     QList<PlacedText> texts;
     for (const PageItem& item : page.items) {
-        if (const auto* text = std::get_if<TextItem>(&item); text && text->lineHeight == 0)
+        if (const auto* text = std::get_if<TextItem>(&item);
+            text && text->lineHeight == Micrometres())
             texts.append({text->lines.value(0), text->box});
     }
     return texts;

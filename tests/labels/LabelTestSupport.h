@@ -12,6 +12,19 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+namespace zimbrel {
+
+inline void PrintTo(Micrometres length, std::ostream* os) {
+    *os << length.value() << " um";
+}
+
+inline void PrintTo(const Box& box, std::ostream* os) {
+    *os << "{" << box.left.value() << ", " << box.top.value() << ", " << box.width.value() << ", "
+        << box.height.value() << "}";
+}
+
+} // namespace zimbrel
+
 namespace zimbrel::test {
 
 // The bytes of the label template the program ships, in its text form.
@@ -27,12 +40,8 @@ void openWith(Register& data, const QList<Record>& records);
 // An image of the given resolution that pages are measured and drawn on.
 QImage blankImage(const Page& page, int dpi);
 QImage blankA4(int dpi);
-// A tiny image of that resolution, for its font metrics alone.
-QImage measuringImage(int dpi);
-
-// Every page of one run over the register, measured on `device`.
-QList<Page> layOutAll(const LabelDefinition& definition, Register& data,
-                      const QPaintDevice& device);
+// Every page of one run over the register.
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data);
 QImage renderToImage(const Page& page, int dpi);
 
 // The text of a data text or caption on a page, with its box.

@@ -28,8 +28,8 @@ const ReportBand& detail() {
 }
 
 bool overlap(const ReportElement& a, const ReportElement& b) {
-    return a.mmLeft < b.mmLeft + b.mmWidth && b.mmLeft < a.mmLeft + a.mmWidth &&
-           a.mmTop < b.mmTop + b.mmHeight && b.mmTop < a.mmTop + a.mmHeight;
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
 }
 
 TEST(BuiltInSheet, ElementsLieInsideTheLabelWithoutOverlapping) {
@@ -38,10 +38,10 @@ TEST(BuiltInSheet, ElementsLieInsideTheLabelWithoutOverlapping) {
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const ReportElement& e = elements[i];
         SCOPED_TRACE(e.name.toStdString());
-        EXPECT_GE(e.mmLeft, 0);
-        EXPECT_GE(e.mmTop, 0);
-        EXPECT_LE(e.mmLeft + e.mmWidth, definition().mmColumnWidth);
-        EXPECT_LE(e.mmTop + e.mmHeight, detail().mmHeight);
+        EXPECT_GE(e.left, 0_um);
+        EXPECT_GE(e.top, 0_um);
+        EXPECT_LE(e.left + e.width, definition().columnWidth);
+        EXPECT_LE(e.top + e.height, detail().height);
         for (qsizetype j = i + 1; j < elements.size(); ++j)
             EXPECT_FALSE(overlap(e, elements[j])) << elements[j].name.toStdString();
     }
@@ -51,16 +51,16 @@ TEST(BuiltInSheet, ColumnsStandSideBySideOnThePaperAndALabelFitsAColumn) {
     const LabelDefinition& d = definition();
     const PrinterSetup& paper = d.printerSetup;
     ASSERT_EQ(d.columnPositions.size(), d.columns);
-    int previousRight = 0;
+    Micrometres previousRight;
     for (const QString& position : d.columnPositions) {
         bool numeric = false;
-        const int left = position.toInt(&numeric);
+        const Micrometres left(position.toInt(&numeric));
         ASSERT_TRUE(numeric) << position.toStdString();
         EXPECT_GE(left, previousRight);
-        previousRight = left + d.mmColumnWidth;
+        previousRight = left + d.columnWidth;
     }
-    EXPECT_LE(previousRight, paper.mmPaperWidth - paper.mmMarginRight);
-    EXPECT_LE(paper.mmMarginTop + detail().mmHeight, paper.mmPaperHeight - paper.mmMarginBottom);
+    EXPECT_LE(previousRight, paper.paperWidth - paper.marginRight);
+    EXPECT_LE(paper.marginTop + detail().height, paper.paperHeight - paper.marginBottom);
 }
 
 TEST(BuiltInSheet, PipelineHoldsTheRegistersFieldsInTheirOrder) {

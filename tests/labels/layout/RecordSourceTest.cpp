@@ -4,8 +4,13 @@
 #include "register/DatabaseError.h"
 #include "tests/labels/LabelTestSupport.h"
 
+#include <QSignalSpy>
+
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,7 +22,7 @@ QStringList namesOn(const QList<Page>& pages) {
     QStringList names;
     for (const Page& page : pages) {
         for (const PlacedText& text : singleLineTexts(page)) {
-            if (text.box.width == 73290)
+            if (text.box.width == 73290_um)
                 names.append(text.text);
         }
     }
@@ -61,7 +66,7 @@ const WhereCase whereCases[] = {
 
 class WalkOrder : public testing::TestWithParam<WhereCase> {};
 
-TEST_P(WalkOrder, StartsAtTheFirstRecordAndGivesTheCurrentOneBackAfterEveryPage) {
+TEST_P(WalkOrder, StartsAtTheFirstRecordAndLeavesTheCurrentOneWhereItIs) {
     Register data;
     openWith(data, numberedChildren(25));
     GetParam().select(data);
@@ -70,7 +75,7 @@ TEST_P(WalkOrder, StartsAtTheFirstRecordAndGivesTheCurrentOneBackAfterEveryPage)
     const bool atEnd = data.atEnd();
 
     RegisterRecordSource source(data, builtInDefinition().dataPipeline);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     QList<Page> pages;
     while (auto page = engine.nextPage()) {
         pages.append(*page);
@@ -85,6 +90,80 @@ TEST_P(WalkOrder, StartsAtTheFirstRecordAndGivesTheCurrentOneBackAfterEveryPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Register, WalkOrder, testing::ValuesIn(whereCases),
+                         [](const auto& info) { return info.param.name; });
+
+QList<int> rows(int from, int to, int step = 1) {
+    QList<int> result;
+    for (int row = from; row <= to; row += step)
+        result.append(row);
+    return result;
+}
+
+struct RangeCase {
+    const char* name;
+    int current; // of 25 records
+    RangeBegin begin;
+    RangeEnd end;
+    int moveBy;
+    QList<int> labelled;
+};
+
+const RangeCase rangeCases[] = {
+    {"WholeRegister", 7, RangeBegin::FirstRecord, RangeEnd::LastRecord, 1, rows(0, 24)},
+    {"FromTheCurrentRecord", 7, RangeBegin::CurrentRecord, RangeEnd::LastRecord, 1, rows(7, 24)},
+    {"ToTheCurrentRecord", 7, RangeBegin::FirstRecord, RangeEnd::CurrentRecord, 1, rows(0, 7)},
+    {"OnlyTheCurrentRecord", 7, RangeBegin::CurrentRecord, RangeEnd::CurrentRecord, 1, {7}},
+    {"FromTheLastRecord", 24, RangeBegin::CurrentRecord, RangeEnd::LastRecord, 1, {24}},
+    {"ToTheFirstRecord", 0, RangeBegin::FirstRecord, RangeEnd::CurrentRecord, 1, {0}},
+    {"EveryOtherRecord", 7, RangeBegin::FirstRecord, RangeEnd::LastRecord, 2, rows(0, 24, 2)},
+    {"EverySeventhNeverPastTheLast",
+     7,
+     RangeBegin::FirstRecord,
+     RangeEnd::LastRecord,
+     7,
+     {0, 7, 14, 21}},
+    {"SkippingFromTheCurrentRecord",
+     7,
+     RangeBegin::CurrentRecord,
+     RangeEnd::LastRecord,
+     5,
+     {7, 12, 17, 22}},
+    // Row 9 would come next, beyond the current record.
+    {"SkippingNeverPassesTheCurrentRecord",
+     7,
+     RangeBegin::FirstRecord,
+     RangeEnd::CurrentRecord,
+     3,
+     {0, 3, 6}},
+    {"NoMoveStillMovesOne", 7, RangeBegin::FirstRecord, RangeEnd::LastRecord, 0, rows(0, 24)},
+};
+
+class WalkRange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(WalkRange, LabelsTheRecordsBetweenItsEndsAndLeavesNoGap) {
+    const RangeCase& row = GetParam();
+    LabelDefinition definition = builtInDefinition();
+    definition.dataPipeline.rangeBegin = row.begin;
+    definition.dataPipeline.rangeEnd = row.end;
+    definition.dataPipeline.moveBy = row.moveBy;
+    Register data;
+    openWith(data, numberedChildren(25));
+    data.moveBy(row.current);
+    const QList<Page> pages = layOutAll(definition, data);
+    QList<int> labelled;
+    QStringList names;
+    for (const Page& page : pages)
+        labelled.append(page.records);
+    for (const int k : row.labelled)
+        names.append(u"CRIANÇA %1"_s.arg(k));
+    EXPECT_EQ(labelled, row.labelled);
+    EXPECT_EQ(namesOn(pages), names);
+    // Ten to a sheet, whichever records they are.
+    EXPECT_EQ(pages.size(), (row.labelled.size() + 9) / 10);
+    EXPECT_EQ(data.currentRow(), row.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipeline, WalkRange, testing::ValuesIn(rangeCases),
                          [](const auto& info) { return info.param.name; });
 
 struct PendingCase {
@@ -125,7 +204,7 @@ TEST_P(PendingEdit, IsCompletedBeforeTheWalkLeavesTheRecord) {
         else
             data.setValue(0, step.section(u'=', 1));
     }
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, measuringImage(600));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     EXPECT_EQ(namesOn(pages), row.labels);
     EXPECT_EQ(data.state(), DatasetState::Browsing);
     EXPECT_EQ(data.isChanged(), row.changed);
@@ -135,13 +214,74 @@ TEST_P(PendingEdit, IsCompletedBeforeTheWalkLeavesTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Register, PendingEdit, testing::ValuesIn(pendingCases),
                          [](const auto& info) { return info.param.name; });
 
+// Every signal by which the register tells its views, counted from now on.
+class ViewNotifications {
+public:
+    explicit ViewNotifications(Register& data) {
+        watch(data, &Register::opened, "opened");
+        watch(data, &Register::closed, "closed");
+        watch(data, &Register::scrolled, "scrolled");
+        watch(data, &Register::recordsReread, "recordsReread");
+        watch(data, &Register::fieldChanged, "fieldChanged");
+        watch(data, &Register::stateChanged, "stateChanged");
+        watch(data, &Register::handOverRequested, "handOverRequested");
+    }
+
+    // The signals emitted, each with its count.
+    QStringList emitted() const {
+        QStringList names;
+        for (const auto& [name, spy] : m_spies) {
+            if (spy->count() > 0)
+                names.append(u"%1 x%2"_s.arg(QLatin1StringView(name)).arg(spy->count()));
+        }
+        return names;
+    }
+
+private:
+    template <typename Signal> void watch(Register& data, Signal signal, const char* name) {
+        m_spies.emplace_back(name, std::make_unique<QSignalSpy>(&data, signal));
+    }
+
+    std::vector<std::pair<const char*, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+TEST(RecordSource, AHundredPagesTellTheViewsNothing) {
+    Register data;
+    openWith(data, numberedChildren(1000));
+    data.moveBy(7);
+    const ViewNotifications notifications(data);
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
+    EXPECT_EQ(pages.size(), 100);
+    EXPECT_EQ(notifications.emitted(), QStringList());
+    EXPECT_EQ(data.currentRow(), 7);
+}
+
+// Only the edit pending when the run starts is the run's to complete; one
+// begun while pages are still coming is the user's own.
+TEST(RecordSource, AnEditBegunDuringTheRunIsLeftPending) {
+    Register data;
+    openWith(data, numberedChildren(25));
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline);
+    LayoutEngine engine(builtInDefinition(), source);
+    QList<Page> pages{*engine.nextPage()};
+    data.moveBy(12);
+    data.edit();
+    data.setValue(0, u"MUDADO"_s);
+    while (auto page = engine.nextPage())
+        pages.append(*page);
+    EXPECT_EQ(namesOn(pages), numberedNames(25));
+    EXPECT_EQ(data.state(), DatasetState::Editing);
+    EXPECT_TRUE(data.isModified());
+    EXPECT_EQ(data.value(0), u"MUDADO"_s);
+}
+
 TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
     Register data;
     const auto open = [&data] {
         openWith(data, numberedChildren(3));
     };
     RegisterRecordSource source(data, builtInDefinition().dataPipeline, open);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     const auto page = engine.nextPage();
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(namesOn({*page}), numberedNames(3));
@@ -152,7 +292,7 @@ TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
 TEST(RecordSource, ClosedRegisterWithNoWayToOpenItFailsAsTheRegisterDoes) {
     Register data;
     RegisterRecordSource source(data, builtInDefinition().dataPipeline);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     try {
         engine.nextPage();
         FAIL() << "no error";
@@ -165,7 +305,7 @@ TEST(RecordSource, EmptyRegisterGivesNoPage) {
     Register data;
     openWith(data, {});
     RegisterRecordSource source(data, builtInDefinition().dataPipeline);
-    LayoutEngine engine(builtInDefinition(), source, measuringImage(600));
+    LayoutEngine engine(builtInDefinition(), source);
     EXPECT_FALSE(engine.nextPage().has_value());
     EXPECT_TRUE(engine.isFinished());
     EXPECT_EQ(data.state(), DatasetState::Browsing);
@@ -176,7 +316,7 @@ TEST(RecordSource, CloseDataSourceClosesTheRegisterAfterTheRun) {
     definition.dataPipeline.closeDataSource = true;
     Register data;
     openWith(data, numberedChildren(12));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     EXPECT_EQ(pages.size(), 2);
     EXPECT_FALSE(data.isActive());
 }

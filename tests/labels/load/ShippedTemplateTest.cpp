@@ -103,14 +103,15 @@ TEST(ShippedTemplateAsset, PutsTenLabelsToAPageWhereTheSheetHasThem) {
         QList<QPoint> found;
         for (const PageItem& item : page.items) {
             if (const auto* picture = std::get_if<PictureItem>(&item))
-                found.append({picture->box.left - emblem.mmLeft, picture->box.top - emblem.mmTop});
+                found.append({(picture->box.left - emblem.left).value(),
+                              (picture->box.top - emblem.top).value()});
         }
         return found;
     };
 
     Register data;
     openWith(data, numberedChildren(11));
-    const QList<Page> pages = layOutAll(definition, data, measuringImage(600));
+    const QList<Page> pages = layOutAll(definition, data);
     ASSERT_EQ(pages.size(), 2);
     QList<QPoint> sheet;
     for (const int left : {4572, 106172}) {

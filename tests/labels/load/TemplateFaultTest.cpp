@@ -64,7 +64,7 @@ const FaultCase faultCases[] = {
      {columnWidthFault},
      {},
      [](LabelDefinition& d) {
-         d.mmColumnWidth = 0;
+         d.columnWidth = 0_um;
      }},
     // ...or the value an earlier line gave.
     {"WrongKindAfterGoodValue",
@@ -78,7 +78,7 @@ const FaultCase faultCases[] = {
      {u"Error reading ppLabel1.mmTop: Invalid property value"_s},
      {},
      [](LabelDefinition& d) {
-         d.bands[1].elements[1].mmTop = 0;
+         d.bands[1].elements[1].top = 0_um;
      }},
     {"UnknownEnumName",
      shippedWith("FontEncoding = feAnsi", "FontEncoding = feWide"),
@@ -146,7 +146,7 @@ const FaultCase faultCases[] = {
      {columnWidthFault, unknownPropertyFault},
      {},
      [](LabelDefinition& d) {
-         d.mmColumnWidth = 0;
+         d.columnWidth = 0_um;
      }},
     {"IgnoreAllAsksNoMore",
      twoFaults(),
@@ -154,7 +154,7 @@ const FaultCase faultCases[] = {
      {columnWidthFault},
      {},
      [](LabelDefinition& d) {
-         d.mmColumnWidth = 0;
+         d.columnWidth = 0_um;
      }},
     {"CancelAtTheSecond",
      twoFaults(),

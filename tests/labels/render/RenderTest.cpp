@@ -58,8 +58,7 @@ int inkIn(const QImage& image, const QRect& region) {
 QImage firstPageOf(const QList<Record>& records) {
     Register data;
     openWith(data, records);
-    const QImage device = measuringImage(dpi);
-    const QList<Page> pages = layOutAll(builtInDefinition(), data, device);
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
     return renderToImage(pages.value(0), dpi);
 }
 
@@ -143,6 +142,146 @@ TEST(RenderedLabel, EmblemFillsItsBoxAndItsTransparentCornersStayWhite) {
     EXPECT_EQ(inkIn(page, QRect(outside.left(), outside.top(), outside.width(), 3)), 0);
     EXPECT_EQ(inkIn(page, QRect(outside.left(), outside.top(), 3, outside.height())), 0);
 }
+
+// A label holding the one element given, for the record given, drawn.
+QImage labelWith(const ReportElement& element, const Record& record) {
+    LabelDefinition definition = builtInDefinition();
+    definition.bands[1].elements = {element};
+    Register data;
+    openWith(data, {record});
+    const QList<Page> pages = layOutAll(definition, data);
+    return renderToImage(pages.value(0), dpi);
+}
+
+// The box of the dark pixels within a region, in micrometres.
+struct Ink {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Ink inkBox(const QImage& image, const QRect& region) {
+    int left = region.right(), top = region.bottom(), right = region.left(), bottom = region.top();
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    const auto micrometres = [](int pixel) {
+        return int(pixel * 25400.0 / dpi);
+    };
+    return {micrometres(left), micrometres(top), micrometres(right), micrometres(bottom)};
+}
+
+enum class Edge { Start, Middle, End };
+
+struct AlignmentCase {
+    const char* name;
+    TextAlignment alignment;
+    VerticalAlignment vertical;
+    Edge across;
+    Edge down;
+};
+
+const AlignmentCase alignmentCases[] = {
+    {"LeftTop", TextAlignment::LeftJustified, VerticalAlignment::Top, Edge::Start, Edge::Start},
+    {"CentredTop", TextAlignment::Centered, VerticalAlignment::Top, Edge::Middle, Edge::Start},
+    {"RightTop", TextAlignment::RightJustified, VerticalAlignment::Top, Edge::End, Edge::Start},
+    {"LeftCentre", TextAlignment::LeftJustified, VerticalAlignment::Center, Edge::Start,
+     Edge::Middle},
+    {"LeftBottom", TextAlignment::LeftJustified, VerticalAlignment::Bottom, Edge::Start, Edge::End},
+    {"CentredCentre", TextAlignment::Centered, VerticalAlignment::Center, Edge::Middle,
+     Edge::Middle},
+    {"RightBottom", TextAlignment::RightJustified, VerticalAlignment::Bottom, Edge::End, Edge::End},
+    // A single line has nothing to spread.
+    {"FullJustifiedIsLeft", TextAlignment::FullJustified, VerticalAlignment::Top, Edge::Start,
+     Edge::Start},
+};
+
+class TextAlignmentInBox : public testing::TestWithParam<AlignmentCase> {};
+
+// "NOME" in 12-point Arial, about 13 x 3 mm of ink, in a 60 x 20 mm box.
+TEST_P(TextAlignmentInBox, PutsTheTextAgainstTheEdgesItNames) {
+    const AlignmentCase& row = GetParam();
+    ReportElement caption = builtInDefinition().bands[1].elements[1];
+    caption.caption = u"NOME"_s;
+    caption.left = 10000_um;
+    caption.top = 5000_um;
+    caption.width = 60000_um;
+    caption.height = 20000_um;
+    caption.textAlignment = row.alignment;
+    caption.verticalAlignment = row.vertical;
+    const QRectF box = boxOf(10000, 5000, 60000, 20000);
+    const Ink ink = inkBox(labelWith(caption, child(u"ANA"_s)), box.toRect());
+    const int left = labelLeft + 10000;
+    const int top = labelTop + 5000;
+    // Glyphs stand a little inside their line: side bearings across, the
+    // space above capitals and below the baseline down.
+    switch (row.across) {
+    case Edge::Start:
+        EXPECT_NEAR(ink.left, left, 400);
+        break;
+    case Edge::Middle:
+        EXPECT_NEAR((ink.left + ink.right) / 2, left + 30000, 400);
+        break;
+    case Edge::End:
+        EXPECT_NEAR(ink.right, left + 60000, 400);
+        break;
+    }
+    switch (row.down) {
+    case Edge::Start:
+        EXPECT_NEAR(ink.top, top + 700, 600);
+        break;
+    case Edge::Middle:
+        EXPECT_NEAR((ink.top + ink.bottom) / 2, top + 10000, 600);
+        break;
+    case Edge::End:
+        EXPECT_NEAR(ink.bottom, top + 20000 - 1000, 600);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, TextAlignmentInBox, testing::ValuesIn(alignmentCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct BackgroundCase {
+    const char* name;
+    ElementKind kind;
+    QString value; // the caption, or the name a data text shows
+    bool transparent;
+    QColor inside; // in the box, away from the text
+};
+
+// Report colours are 0x00BBGGRR: 0x00FFFF is yellow.
+const BackgroundCase backgroundCases[] = {
+    {"TransparentCaptionLeavesThePaper", ElementKind::Label, u"A"_s, true, Qt::white},
+    {"OpaqueCaptionPaintsItsColour", ElementKind::Label, u"A"_s, false, Qt::yellow},
+    {"OpaqueEmptyValueStillPaintsItsColour", ElementKind::DBText, QString(), false, Qt::yellow},
+    {"TransparentEmptyValueLeavesThePaper", ElementKind::DBText, QString(), true, Qt::white},
+};
+
+class Background : public testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(Background, IsPaintedOnlyWhenNotTransparent) {
+    const BackgroundCase& row = GetParam();
+    ReportElement element = builtInDefinition().bands[1].elements[2]; // the name
+    element.kind = row.kind;
+    element.caption = row.value;
+    element.transparent = row.transparent;
+    element.color = 0x00FFFF;
+    const QImage page = labelWith(element, child(row.value));
+    const QRectF box = boxOf(17198, 1852, 73290, 4763);
+    const QPoint inside = (box.bottomRight() - QPointF(pixels(1000), pixels(500))).toPoint();
+    EXPECT_EQ(page.pixelColor(inside), row.inside);
+    const QPoint outside = (box.bottomRight() + QPointF(pixels(500), pixels(500))).toPoint();
+    EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, Background, testing::ValuesIn(backgroundCases),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace zimbrel::test
