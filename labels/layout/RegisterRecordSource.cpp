@@ -20,6 +20,11 @@ void RegisterRecordSource::first() {
     // gives the record that was current before it back. A closed register
     // fails here.
     m_data.completePendingEdit();
+    m_fields = m_data.fields();
+    m_columns.clear();
+    for (qsizetype field = 0; field < m_fields.size(); ++field)
+        m_columns.append(m_data.column(int(field)));
+    m_recordCount = m_data.recordCount();
     const int current = m_data.isEmpty() ? -1 : m_data.currentRow();
     const bool fromCurrent = m_settings.rangeBegin == RangeBegin::CurrentRecord && current >= 0;
     m_row = fromCurrent ? current : 0;
@@ -32,9 +37,7 @@ void RegisterRecordSource::first() {
 void RegisterRecordSource::next() {
     if (m_pastEnd)
         return;
-    // Records added or removed meanwhile move the end, never past the records.
-    const int last =
-        m_lastRow >= 0 ? std::min(m_lastRow, m_data.recordCount() - 1) : m_data.recordCount() - 1;
+    const int last = m_lastRow >= 0 ? m_lastRow : m_recordCount - 1;
     const int step = std::max(1, m_settings.moveBy);
     if (step > last - m_row) {
         m_pastEnd = true;
@@ -53,13 +56,16 @@ int RegisterRecordSource::record() const {
 }
 
 int RegisterRecordSource::fieldIndex(const QString& name) const {
-    return m_data.fieldIndex(name);
+    const auto found = std::find_if(m_fields.cbegin(), m_fields.cend(), [&](const FieldDef& field) {
+        return field.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == m_fields.cend() ? -1 : int(found - m_fields.cbegin());
 }
 
 QString RegisterRecordSource::value(int field) const {
-    if (m_pastEnd || field < 0 || field >= m_data.fields().size())
+    if (m_pastEnd || field < 0 || field >= m_columns.size())
         return {};
-    return m_data.column(field).value(m_row);
+    return m_columns[field].value(m_row);
 }
 
 void RegisterRecordSource::endWalk() {

@@ -2,6 +2,7 @@
 
 #include "RecordSource.h"
 #include "labels/definition/DataPipeline.h"
+#include "register/FieldDef.h"
 
 #include <functional>
 
@@ -10,8 +11,11 @@ namespace zimbrel {
 class Register;
 
 // The pipeline ppDBPipeline1: walks the register's posted records with a row
-// of its own, reading their values without moving the register's current
-// record, so the views bound to it are told nothing while pages are made.
+// of its own, without moving the register's current record, so the views
+// bound to it are told nothing while pages are made. The walk reads the
+// records as the run found them, shallow copies taken when it starts: the
+// register may change, on its own thread, while later pages are made. The
+// start touches the register, so it belongs on the register's thread.
 class RegisterRecordSource : public RecordSource {
 public:
     // `open` opens the register when the walk finds it closed; without it a
@@ -30,6 +34,9 @@ private:
     void endWalk();
 
     Register& m_data;
+    FieldList m_fields;
+    QList<QStringList> m_columns;
+    int m_recordCount = 0;
     DataPipeline m_settings;
     std::function<void()> m_open;
     int m_row = -1;

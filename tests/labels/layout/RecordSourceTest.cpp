@@ -275,6 +275,25 @@ TEST(RecordSource, AnEditBegunDuringTheRunIsLeftPending) {
     EXPECT_EQ(data.value(0), u"MUDADO"_s);
 }
 
+// A run shows the register as it was when the run began: pages made on a
+// worker thread never read records the window is changing.
+TEST(RecordSource, ChangesPostedDuringTheRunDoNotReachItsPages) {
+    Register data;
+    openWith(data, numberedChildren(25));
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline);
+    LayoutEngine engine(builtInDefinition(), source);
+    QList<Page> pages{*engine.nextPage()};
+    data.moveBy(12);
+    data.edit();
+    data.setValue(0, u"MUDADO"_s);
+    data.post();
+    data.last();
+    data.deleteRecord();
+    while (auto page = engine.nextPage())
+        pages.append(*page);
+    EXPECT_EQ(namesOn(pages), numberedNames(25));
+}
+
 TEST(RecordSource, ClosedRegisterIsOpenedForTheWalkAndStaysOpen) {
     Register data;
     const auto open = [&data] {
