@@ -27,6 +27,10 @@ QStringList navigatorClick(const QString& window, int button) {
 class Program : public testing::Test {
 protected:
     void SetUp() override {
+        // On a developer's machine without Xvfb these tests stand aside; in CI
+        // they must run, so a missing X server fails them there.
+        if (!m_x.isRunning() && qEnvironmentVariableIsSet("CI"))
+            FAIL() << "Xvfb could not be started";
         if (!m_x.isRunning())
             GTEST_SKIP() << "Xvfb could not be started";
         QDir(m_home.path()).mkpath(u"data/Vantoro/Zimbrel"_s);
