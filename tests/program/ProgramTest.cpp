@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,15 @@ protected:
         ASSERT_TRUE(m_program.waitForStarted(5000));
     }
 
-    // Waits for the program to end and gives its exit code.
+    // Waits for the program to end and gives its exit code; -1 when it
+    // crashed or had to be stopped.
     int exitCode() {
-        EXPECT_TRUE(m_program.waitForFinished(15000));
+        if (!m_program.waitForFinished(15000)) {
+            ADD_FAILURE() << "the program is still running";
+            m_program.kill();
+            m_program.waitForFinished();
+            return -1;
+        }
         return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
     }
 
@@ -93,6 +100,21 @@ TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     ASSERT_TRUE(m_x.closeWindow(again));
     ASSERT_EQ(exitCode(), 0);
     EXPECT_EQ(QFileInfo(dataFilePath()).lastModified(), written);
+}
+
+// However soon after the window appears the close request comes, the
+// program ends: many quick starts, each closed at another moment of its
+// first second.
+TEST_F(Program, EveryCloseRequestSoonAfterTheStartEndsTheProgram) {
+    constexpr int starts = 60;
+    for (int i = 0; i < starts; ++i) {
+        start();
+        const QString window = m_x.waitForWindow(mainWindow);
+        ASSERT_FALSE(window.isEmpty()) << "start " << i;
+        QThread::msleep(i * 1000 / starts);
+        ASSERT_TRUE(m_x.closeWindow(window)) << "start " << i;
+        ASSERT_EQ(exitCode(), 0) << "start " << i;
+    }
 }
 
 TEST_F(Program, DamagedDataFileStopsTheStartWithApplicationError) {
