@@ -1,5 +1,5 @@
 #include "AppliedTheme.h"
-#include "app/MainWindow.h"
+#include "ShownMainWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -25,27 +25,13 @@ std::string rgb(const QColor& colour) {
         .toStdString();
 }
 
-// The main window as the program shows it: in its theme, shown and active.
-class MainWindowLook : public testing::Test {
+// The main window as the program shows it, in its theme.
+class MainWindowLook : public ShownMainWindow {
 protected:
-    void SetUp() override {
-        m_form = std::make_unique<MainWindow>();
-        m_form->show();
-        m_form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
-    }
-
-    template <typename Widget = QWidget> Widget* child(const QString& name) const {
-        auto* widget = m_form->findChild<Widget*>(name);
-        EXPECT_TRUE(widget) << name.toStdString();
-        return widget;
-    }
-
     QTabWidget& pages() const { return *child<QTabWidget>(u"PageControl1"_s); }
     QTabBar* tabStrip() const { return pages().tabBar(); }
 
     AppliedTheme m_theme;
-    std::unique_ptr<MainWindow> m_form;
 };
 
 struct TabFocusCase {

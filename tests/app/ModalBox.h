@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLayout>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,7 +46,13 @@ inline void watchForBox(const std::shared_ptr<BoxWatch>& watch) {
     watch->seen.objectName = box->objectName();
     watch->seen.title = box->windowTitle();
     watch->seen.text = box->text();
-    for (const QAbstractButton* button : box->buttons())
+    // Left to right, as the box shows them.
+    box->layout()->activate();
+    QList<QAbstractButton*> buttons = box->buttons();
+    std::ranges::sort(buttons, {}, [box](const QAbstractButton* button) {
+        return button->mapTo(box, QPoint()).x();
+    });
+    for (const QAbstractButton* button : buttons)
         watch->seen.buttons << button->text().remove(u'&');
     watch->answered = true;
     watch->answer(*box);
@@ -52,25 +60,36 @@ inline void watchForBox(const std::shared_ptr<BoxWatch>& watch) {
 
 } // namespace detail
 
-// The next message box that opens, answered by `answer`. Reading it waits
-// for the box until the deadline; the test fails when no box came by then.
-class ExpectedBox {
+// Watches for the next message box while it lives, for the time given.
+class BoxWatcher {
 public:
-    ExpectedBox(std::function<void(QMessageBox&)> answer, int milliseconds)
+    BoxWatcher(std::function<void(QMessageBox&)> answer, QDeadlineTimer deadline)
         : m_watch(std::make_shared<detail::BoxWatch>()) {
         m_watch->answer = std::move(answer);
-        m_watch->deadline = QDeadlineTimer(milliseconds);
+        m_watch->deadline = deadline;
         QTimer::singleShot(0, [watch = m_watch] { detail::watchForBox(watch); });
     }
+
+    ~BoxWatcher() { m_watch->stopped = true; }
+
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
+
+protected:
+    std::shared_ptr<detail::BoxWatch> m_watch;
+};
+
+// The next message box that opens, answered by `answer`. Reading it waits
+// for the box until the deadline; the test fails when no box came by then.
+class ExpectedBox : public BoxWatcher {
+public:
+    ExpectedBox(std::function<void(QMessageBox&)> answer, int milliseconds)
+        : BoxWatcher(std::move(answer), QDeadlineTimer(milliseconds)) {}
 
     ~ExpectedBox() {
         if (!arrived())
             ADD_FAILURE() << "a message box was expected, but none came";
-        m_watch->stopped = true;
     }
-
-    ExpectedBox(const ExpectedBox&) = delete;
-    ExpectedBox& operator=(const ExpectedBox&) = delete;
 
     const SeenBox* operator->() const {
         arrived();
@@ -82,8 +101,20 @@ private:
         return m_watch->answered || QTest::qWaitFor([this] { return m_watch->answered; },
                                                     int(m_watch->deadline.remainingTime()));
     }
+};
 
-    std::shared_ptr<detail::BoxWatch> m_watch;
+// While this lives, a message box that opens fails the test and is closed,
+// so that an action that must not ask never waits for an answer.
+class NoBoxExpected : public BoxWatcher {
+public:
+    NoBoxExpected()
+        : BoxWatcher([](QMessageBox& box) { box.reject(); }, QDeadlineTimer::Forever) {}
+
+    ~NoBoxExpected() {
+        if (m_watch->answered)
+            ADD_FAILURE() << "no message box was expected, but one asked: "
+                          << m_watch->seen.text.toStdString();
+    }
 };
 
 inline ExpectedBox answerNextBox(std::function<void(QMessageBox&)> answer,

@@ -22,5 +22,14 @@ TEST(ModalBox, BoxThatNeverComesFailsTheTestThatExpectedIt) {
         "a message box was expected");
 }
 
+TEST(ModalBox, BoxWhereNoneWasExpectedFailsTheTestAndIsClosed) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const NoBoxExpected none;
+            QMessageBox(QMessageBox::Question, u"Título"_s, u"Pergunta?"_s, QMessageBox::Ok).exec();
+        },
+        "no message box was expected, but one asked: Pergunta?");
+}
+
 } // namespace
 } // namespace zimbrel::test

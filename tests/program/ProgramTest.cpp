@@ -17,6 +17,8 @@ namespace zimbrel::test {
 namespace {
 
 const QString mainWindow = u"Cadastro de Zimbrel - Vantoro Revizerodi"_s;
+// The caption of the program's message boxes: its executable's name.
+const QString programTitle = u"Zimbrel"_s;
 
 // Where the navigator's buttons stand in the window: ten of 72 x 55 from
 // (8, 423).
@@ -67,6 +69,14 @@ protected:
         return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
     }
 
+    // Answers the question asked on closing with a pending change.
+    void answerSaveQuestion(const QString& keys) {
+        const QString question = m_x.waitForWindow(programTitle);
+        ASSERT_FALSE(question.isEmpty()) << "the program asks before closing";
+        ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, question}));
+        ASSERT_TRUE(m_x.xdotool({u"key"_s, keys}));
+    }
+
     XSession m_x;
     QTemporaryDir m_home;
     QProcess m_program;
@@ -85,6 +95,7 @@ TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     ASSERT_TRUE(m_x.xdotool(navigatorClick(window, 4))); // insert
     ASSERT_TRUE(m_x.xdotool({u"type"_s, u"joao"_s}));
     ASSERT_TRUE(m_x.closeWindow(window));
+    answerSaveQuestion(u"alt+n"_s); // Não
     ASSERT_EQ(exitCode(), 0);
 
     Register data;
@@ -100,6 +111,30 @@ TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     ASSERT_TRUE(m_x.closeWindow(again));
     ASSERT_EQ(exitCode(), 0);
     EXPECT_EQ(QFileInfo(dataFilePath()).lastModified(), written);
+}
+
+TEST_F(Program, ClosingWithATypedChildAsksAndSimKeepsIt) {
+    start();
+    const QString window = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, window}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Return"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"ana"_s}));
+    ASSERT_TRUE(m_x.closeWindow(window));
+    answerSaveQuestion(u"alt+s"_s); // Sim
+    ASSERT_EQ(exitCode(), 0);
+
+    // The next start finds the child and, with nothing pending, closes
+    // without asking.
+    start();
+    const QString again = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(again.isEmpty());
+    ASSERT_TRUE(m_x.closeWindow(again));
+    ASSERT_EQ(exitCode(), 0);
+    Register data;
+    DataFile(dataFilePath()).open(data);
+    ASSERT_EQ(data.recordCount(), 1);
+    EXPECT_EQ(data.record(0)[0], u"ANA"_s);
 }
 
 // However soon after the window appears the close request comes, the
