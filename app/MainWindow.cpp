@@ -5,6 +5,7 @@
 #include "ErrorBoxes.h"
 #include "RecordNavigator.h"
 #include "RegisterGrid.h"
+#include "SaveChangesQuestion.h"
 #include "UpperCaseValidator.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/load/LabelTemplate.h"
@@ -12,6 +13,7 @@
 #include "register/Register.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -254,6 +256,37 @@ bool MainWindow::switchPage(bool forward) {
         first->setFocus(Qt::TabFocusReason);
     }
     return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->setAccepted(settlePendingChange());
+}
+
+// Text still in an input counts as a change, so the inputs hand it over
+// before the question is asked.
+bool MainWindow::settlePendingChange() {
+    const DatasetState state = m_register->state();
+    if (state != DatasetState::Editing && state != DatasetState::Inserting)
+        return true;
+    m_register->requestHandOver();
+    if (!m_register->isModified())
+        return true;
+    switch (askToSaveChanges(this)) {
+    case SaveChangesAnswer::Save: {
+        bool saved = false;
+        reportErrors(this, [this, &saved] {
+            m_register->post();
+            saved = true;
+        });
+        return saved;
+    }
+    case SaveChangesAnswer::Discard:
+        m_register->cancel();
+        return true;
+    case SaveChangesAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

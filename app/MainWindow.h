@@ -37,6 +37,7 @@ public:
     void onPrintClicked();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -47,6 +48,9 @@ private:
     // Enter moves the focus like Tab, and never into the navigator.
     bool moveFocusOnEnter(const QKeyEvent& event);
     bool switchPage(bool forward);
+    // Whether the window may close: a pending change is saved, dropped or
+    // kept with the window open, as the user answers.
+    bool settlePendingChange();
     QList<QWidget*> focusCycle() const;
 
     DataFile m_dataFile;

@@ -9,9 +9,11 @@
 namespace zimbrel {
 
 // The program's look over a platform style: a hint shows after the pointer
-// rests half a second on a control, and with a theme the faces of buttons,
-// tabs and column titles are flat, in the theme's colours. The palette says
-// everything else; drawing these few faces here spares every widget the
+// rests half a second on a control, and the current tab is marked whenever
+// the tab strip has the focus. With a theme the faces of buttons, tabs and
+// column titles are flat, in the theme's colours, the pages take the window's
+// background and an open list shows its current entry selected. The palette
+// says everything else; drawing these few faces here spares every widget the
 // style sheet machinery, a good part of the start-up time.
 class ThemeStyle : public QProxyStyle {
 public:
@@ -33,6 +35,10 @@ public:
 private:
     void drawFace(QPainter* painter, const QRect& rect, const QColor& face) const;
     void drawButtonFace(QPainter* painter, const QStyleOption* option) const;
+    void drawFocusMark(QPainter* painter, const QRect& rect) const;
+    void drawTabLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void drawComboListEntry(const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const;
 
     std::optional<Theme> m_theme;
 };

@@ -271,6 +271,11 @@ void Register::completePendingEdit() {
         cancel();
 }
 
+void Register::requestHandOver() {
+    if (m_state == DatasetState::Editing || m_state == DatasetState::Inserting)
+        Q_EMIT handOverRequested();
+}
+
 int Register::rowCount() const {
     if (!isActive())
         return 0;

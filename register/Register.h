@@ -83,6 +83,9 @@ public:
     bool locate(QStringView fieldName, const QString& key);
     // Posts the pending edit if a field received a value, else cancels it.
     void completePendingEdit();
+    // Has the bound views write the text they hold into the pending edit,
+    // which stays open, so that isModified() tells whether anything changed.
+    void requestHandOver();
 
     // The rows a view shows: the records with the one being inserted at its
     // place.

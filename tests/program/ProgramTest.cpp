@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ namespace zimbrel::test {
 namespace {
 
 const QString mainWindow = u"Cadastro de Zimbrel - Vantoro Revizerodi"_s;
+// The caption of the program's message boxes: its executable's name.
+const QString programTitle = u"Zimbrel"_s;
 
 // Where the navigator's buttons stand in the window: ten of 72 x 55 from
 // (8, 423).
@@ -27,6 +30,10 @@ QStringList navigatorClick(const QString& window, int button) {
 class Program : public testing::Test {
 protected:
     void SetUp() override {
+        // On a developer's machine without Xvfb these tests stand aside; in CI
+        // they must run, so a missing X server fails them there.
+        if (!m_x.isRunning() && qEnvironmentVariableIsSet("CI"))
+            FAIL() << "Xvfb could not be started";
         if (!m_x.isRunning())
             GTEST_SKIP() << "Xvfb could not be started";
         QDir(m_home.path()).mkpath(u"data/Vantoro/Zimbrel"_s);
@@ -50,10 +57,24 @@ protected:
         ASSERT_TRUE(m_program.waitForStarted(5000));
     }
 
-    // Waits for the program to end and gives its exit code.
+    // Waits for the program to end and gives its exit code; -1 when it
+    // crashed or had to be stopped.
     int exitCode() {
-        EXPECT_TRUE(m_program.waitForFinished(15000));
+        if (!m_program.waitForFinished(15000)) {
+            ADD_FAILURE() << "the program is still running";
+            m_program.kill();
+            m_program.waitForFinished();
+            return -1;
+        }
         return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+    }
+
+    // Answers the question asked on closing with a pending change.
+    void answerSaveQuestion(const QString& keys) {
+        const QString question = m_x.waitForWindow(programTitle);
+        ASSERT_FALSE(question.isEmpty()) << "the program asks before closing";
+        ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, question}));
+        ASSERT_TRUE(m_x.xdotool({u"key"_s, keys}));
     }
 
     XSession m_x;
@@ -74,6 +95,7 @@ TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     ASSERT_TRUE(m_x.xdotool(navigatorClick(window, 4))); // insert
     ASSERT_TRUE(m_x.xdotool({u"type"_s, u"joao"_s}));
     ASSERT_TRUE(m_x.closeWindow(window));
+    answerSaveQuestion(u"alt+n"_s); // Não
     ASSERT_EQ(exitCode(), 0);
 
     Register data;
@@ -89,6 +111,45 @@ TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     ASSERT_TRUE(m_x.closeWindow(again));
     ASSERT_EQ(exitCode(), 0);
     EXPECT_EQ(QFileInfo(dataFilePath()).lastModified(), written);
+}
+
+TEST_F(Program, ClosingWithATypedChildAsksAndSimKeepsIt) {
+    start();
+    const QString window = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, window}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Return"_s}));
+    ASSERT_TRUE(m_x.xdotool({u"type"_s, u"ana"_s}));
+    ASSERT_TRUE(m_x.closeWindow(window));
+    answerSaveQuestion(u"alt+s"_s); // Sim
+    ASSERT_EQ(exitCode(), 0);
+
+    // The next start finds the child and, with nothing pending, closes
+    // without asking.
+    start();
+    const QString again = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(again.isEmpty());
+    ASSERT_TRUE(m_x.closeWindow(again));
+    ASSERT_EQ(exitCode(), 0);
+    Register data;
+    DataFile(dataFilePath()).open(data);
+    ASSERT_EQ(data.recordCount(), 1);
+    EXPECT_EQ(data.record(0)[0], u"ANA"_s);
+}
+
+// However soon after the window appears the close request comes, the
+// program ends: many quick starts, each closed at another moment of its
+// first second.
+TEST_F(Program, EveryCloseRequestSoonAfterTheStartEndsTheProgram) {
+    constexpr int starts = 60;
+    for (int i = 0; i < starts; ++i) {
+        start();
+        const QString window = m_x.waitForWindow(mainWindow);
+        ASSERT_FALSE(window.isEmpty()) << "start " << i;
+        QThread::msleep(i * 1000 / starts);
+        ASSERT_TRUE(m_x.closeWindow(window)) << "start " << i;
+        ASSERT_EQ(exitCode(), 0) << "start " << i;
+    }
 }
 
 TEST_F(Program, DamagedDataFileStopsTheStartWithApplicationError) {

@@ -1,12 +1,23 @@
 #include "XSession.h"
 
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <X11/Xlib.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel::test {
+
+namespace {
+
+// The X server now and then refuses a new client for a moment (its connect()
+// fails with EAGAIN soon after another client left), and X clients do not
+// try again by themselves; every request of the session does.
+constexpr int connectionAttempts = 50;
+constexpr int millisecondsBetweenAttempts = 10;
+
+} // namespace
 
 XSession::XSession() {
     // Xvfb picks a free display and writes its number to the given fd.
@@ -27,19 +38,35 @@ XSession::~XSession() {
     m_server.waitForFinished(5000);
 }
 
-QString XSession::waitForWindow(const QString& name, int milliseconds) const {
-    QProcess search;
+std::optional<QByteArray> XSession::runXdotool(const QStringList& arguments,
+                                               int milliseconds) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DISPLAY"_s, m_display);
-    search.setProcessEnvironment(environment);
-    search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s,
-                                u"^"_s + name + u"$"_s});
-    if (!search.waitForFinished(milliseconds)) {
-        search.kill();
-        search.waitForFinished();
-        return {};
+    for (int attempt = 0; attempt < connectionAttempts; ++attempt) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(u"xdotool"_s, arguments);
+        if (!process.waitForFinished(milliseconds)) {
+            process.kill();
+            process.waitForFinished();
+            return std::nullopt;
+        }
+        if (process.exitCode() == 0)
+            return process.readAllStandardOutput();
+        if (!process.readAllStandardError().contains("Can't open display"))
+            return std::nullopt;
+        QThread::msleep(millisecondsBetweenAttempts);
     }
-    return QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
+    return std::nullopt;
+}
+
+QString XSession::waitForWindow(const QString& name, int milliseconds) const {
+    const std::optional<QByteArray> found = runXdotool(
+        {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + name + u"$"_s},
+        milliseconds);
+    if (!found)
+        return {};
+    return QString::fromLatin1(*found).section(u'\n', 0, 0).trimmed();
 }
 
 bool XSession::hasWindow(const QString& name) const {
@@ -47,16 +74,21 @@ bool XSession::hasWindow(const QString& name) const {
 }
 
 bool XSession::xdotool(const QStringList& arguments) const {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"DISPLAY"_s, m_display);
-    process.setProcessEnvironment(environment);
-    process.start(u"xdotool"_s, arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
+    return runXdotool(arguments, 10000).has_value();
+}
+
+Display* XSession::connect() const {
+    Display* connection = nullptr;
+    for (int attempt = 0; attempt < connectionAttempts && !connection; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(millisecondsBetweenAttempts);
+        connection = XOpenDisplay(m_display.toLatin1().constData());
+    }
+    return connection;
 }
 
 bool XSession::closeWindow(const QString& windowId) const {
-    Display* connection = XOpenDisplay(m_display.toLatin1().constData());
+    Display* connection = connect();
     if (!connection)
         return false;
     XEvent event{};
@@ -70,6 +102,15 @@ bool XSession::closeWindow(const QString& windowId) const {
     XFlush(connection);
     XCloseDisplay(connection);
     return sent != 0;
+}
+
+QString XSession::rootWindow() const {
+    Display* connection = connect();
+    if (!connection)
+        return {};
+    const QString root = QString::number(DefaultRootWindow(connection));
+    XCloseDisplay(connection);
+    return root;
 }
 
 } // namespace zimbrel::test

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+struct _XDisplay;
+
 namespace zimbrel::test {
 
 // A private X server (Xvfb) for one test, and what a person does on it:
@@ -24,8 +28,14 @@ public:
     bool hasWindow(const QString& name) const;
     bool xdotool(const QStringList& arguments) const;
     bool closeWindow(const QString& windowId) const;
+    QString rootWindow() const;
 
 private:
+    // A connection of our own to the server, or null when it refuses.
+    _XDisplay* connect() const;
+    // xdotool's output, or nothing when it failed or ran out of time.
+    std::optional<QByteArray> runXdotool(const QStringList& arguments, int milliseconds) const;
+
     QProcess m_server;
     QString m_display;
 };

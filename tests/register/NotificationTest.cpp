@@ -166,5 +166,26 @@ TEST_P(HandOver, BoundTextReachesTheRecordBeforeCompleting) {
 INSTANTIATE_TEST_SUITE_P(Operations, HandOver, testing::ValuesIn(handOverCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(HandOver, OnRequestTypedTextMarksThePendingEditWhichStaysOpen) {
+    Register data;
+    openWithNames(data, {u"A"_s, u"B"_s});
+    BoundBox nameBox(data, 0);
+    nameBox.type(u"TYPED"_s);
+    EXPECT_FALSE(data.isModified()) << "typed text is the view's until handed over";
+    data.requestHandOver();
+    EXPECT_TRUE(data.isModified());
+    EXPECT_EQ(data.state(), DatasetState::Editing);
+    EXPECT_EQ(data.value(0), u"TYPED"_s);
+    EXPECT_EQ(data.record(0)[0], u"A"_s) << "nothing is posted";
+}
+
+TEST(HandOver, NothingIsRequestedWhileBrowsing) {
+    Register data;
+    openWithNames(data, {u"A"_s});
+    NotificationLog log(data);
+    data.requestHandOver();
+    EXPECT_EQ(log.take(), u""_s);
+}
+
 } // namespace
 } // namespace zimbrel::test
