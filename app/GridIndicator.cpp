@@ -14,8 +14,10 @@ GridIndicator::GridIndicator(RegisterGrid& grid)
     setSectionsClickable(false);
 }
 
+// The table takes only the width from its row header's hint; the height the
+// base class gives would come from measuring the titles of up to 200 rows.
 QSize GridIndicator::sizeHint() const {
-    return {width, QHeaderView::sizeHint().height()};
+    return {width, defaultSectionSize()};
 }
 
 void GridIndicator::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
