@@ -13,15 +13,22 @@ qsizetype characterEnd(const QString& text, qsizetype at) {
     return at + (pair ? 2 : 1);
 }
 
-// The value in composed form. Below U+0300 no character decomposes, combines
-// or composes with its neighbour, so such text, most of a register, is
-// composed already and is not run through the normalisation.
-QString composed(QString value) {
-    for (const QChar c : std::as_const(value)) {
+// Below U+0300 no character decomposes, combines or composes with its
+// neighbour, so such text, most of a register, is composed already and is not
+// run through the normalisation.
+bool isComposedForCertain(QStringView text) {
+    for (const QChar c : text) {
         if (c.unicode() >= 0x300)
-            return value.normalized(QString::NormalizationForm_C);
+            return false;
     }
-    return value;
+    return true;
+}
+
+// The value in composed form.
+QString composed(QString value) {
+    if (isComposedForCertain(value))
+        return value;
+    return value.normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
@@ -35,6 +42,12 @@ QString fieldText(QString value, int width) {
         end = characterEnd(text, end);
     text.truncate(end);
     return text;
+}
+
+bool isFieldText(QStringView value, int width) {
+    if (value.size() <= width && isComposedForCertain(value))
+        return true;
+    return fieldText(value.toString(), width) == value;
 }
 
 int characterCount(const QString& value) {

@@ -8,6 +8,8 @@ namespace zimbrel {
 // accented letter counts as one character, and cut to the field's width in
 // characters (never inside a surrogate pair).
 QString fieldText(QString value, int width);
+// Whether fieldText keeps the value as it is; quick for the usual value.
+bool isFieldText(QStringView value, int width);
 
 // The number of characters a field counts in a value: code points of its
 // composed form.

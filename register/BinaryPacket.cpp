@@ -194,7 +194,7 @@ DataPacket readBinaryPacket(QByteArrayView bytes) {
         Cursor::failAt(
             14,
             u"%1 records cannot fit in the %2 bytes left"_s.arg(recordCount).arg(in.remaining()));
-    packet.columns = QList<QStringList>(fieldCount);
+    packet.columns = QList<TextColumn>(fieldCount);
     for (quint32 r = 0; r < recordCount; ++r) {
         const QString what = u"record %1"_s.arg(r + 1);
         const qsizetype start = in.position();
@@ -269,7 +269,7 @@ QByteArray writeBinaryPacket(const DataPacket& packet) {
         const qsizetype bitsAt = out.size();
         out.append(nullBitsLength(fieldCount), char(0));
         for (qsizetype f = 0; f < fieldCount; ++f) {
-            const QString& value = packet.columns[f][r];
+            const QStringView value = packet.columns[f].at(r);
             if (value.isEmpty()) {
                 out[bitsAt + f / 4] =
                     char(quint8(out[bitsAt + f / 4]) | (missingValue << (2 * (f % 4))));

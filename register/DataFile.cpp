@@ -25,11 +25,11 @@ namespace {
 
 const QString textType = u"string"_s;
 
-int widestValue(const QStringList& values, int width) {
-    for (const QString& value : values) {
+int widestValue(const TextColumn& values, int width) {
+    for (qsizetype row = 0; row < values.size(); ++row) {
         // A value no longer in UTF-16 units cannot have more characters.
-        if (value.size() > width)
-            width = std::max(width, characterCount(value));
+        if (values.at(row).size() > width)
+            width = std::max(width, characterCount(values.value(row)));
     }
     return width;
 }
@@ -131,7 +131,7 @@ void DataFile::open(Register& data) {
         if (field.type != textType)
             m_types.insert(field.name, field.type);
     }
-    QList<QStringList> columns;
+    QList<TextColumn> columns;
     columns.reserve(fields.size());
     for (qsizetype f = 0; f < fields.size(); ++f) {
         fields[f].width = widestValue(packet.columns[sources[f]], fields[f].width);

@@ -20,13 +20,13 @@ struct PacketField {
 };
 
 // One self-describing unit of fields and records, as read from or written to
-// the data file. The values are held a list per field, as the register holds
-// them, so that a packet read whole moves into the register without a copy
-// per record; an empty value is a field without a value.
+// the data file. The values are held a column per field, as the register
+// holds them, so that a packet read whole moves into the register without a
+// copy per record; an empty value is a field without a value.
 struct DataPacket {
     QList<PacketField> fields;
-    // One list per field, all of the record count's length.
-    QList<QStringList> columns;
+    // One column per field, all of the record count's length.
+    QList<TextColumn> columns;
 
     qsizetype recordCount() const { return columns.isEmpty() ? 0 : columns.first().size(); }
     Record record(qsizetype index) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextColumn.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,11 +20,11 @@ using FieldList = QList<FieldDef>;
 // A record holds one value per field, in the order of the register's fields.
 using Record = QStringList;
 
-// The record at `index` of values held a list per field.
-inline Record recordAt(const QList<QStringList>& columns, qsizetype index) {
+// The record at `index` of values held a column per field.
+inline Record recordAt(const QList<TextColumn>& columns, qsizetype index) {
     Record values;
     values.reserve(columns.size());
-    for (const QStringList& column : columns)
+    for (const TextColumn& column : columns)
         values.append(column.value(index));
     return values;
 }

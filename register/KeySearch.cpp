@@ -2,8 +2,6 @@
 
 #include <array>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace zimbrel {
 
 namespace {
@@ -24,10 +22,10 @@ const Latin1Folds& latin1Folds() {
 
 } // namespace
 
-qsizetype firstMatch(const QStringList& values, const QString& key) {
+qsizetype firstMatch(const TextColumn& values, const QString& key) {
     const QString composedKey = key.normalized(QString::NormalizationForm_C);
     if (composedKey.isEmpty())
-        return values.indexOf(u"*"_s);
+        return values.indexOf(u"*");
     // Qt compares the first characters by their case folding alone, so a
     // value whose first character folds otherwise than the key's cannot
     // match. Where both are Latin-1, as in nearly every name, the table tells
@@ -39,7 +37,7 @@ qsizetype firstMatch(const QStringList& values, const QString& key) {
     const bool latin1Key = keyFirst < folds.size();
     const char16_t keyFold = latin1Key ? folds[keyFirst] : 0;
     for (qsizetype row = 0; row < values.size(); ++row) {
-        const QString& value = values[row];
+        const QStringView value = values.at(row);
         if (value.isEmpty())
             continue;
         const char16_t first = value.front().unicode();

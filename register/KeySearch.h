@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TextColumn.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace zimbrel {
 
@@ -9,6 +10,6 @@ namespace zimbrel {
 // case, by Qt's case folding, both in composed form; every character of the
 // key is literal, and an empty key matches only the value "*". -1 when no
 // value matches.
-qsizetype firstMatch(const QStringList& values, const QString& key);
+qsizetype firstMatch(const TextColumn& values, const QString& key);
 
 } // namespace zimbrel

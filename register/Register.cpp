@@ -17,24 +17,25 @@ Register::Register(QObject* parent)
 Register::~Register() = default;
 
 void Register::open(FieldList fields, QList<Record> records) {
-    QList<QStringList> columns(fields.size());
-    for (QStringList& column : columns)
-        column.reserve(records.size());
-    // Record by record, so that each is visited once; its values move over.
-    for (Record& record : records) {
+    QList<TextColumn> columns(fields.size());
+    for (const Record& record : records) {
         for (qsizetype field = 0; field < fields.size(); ++field)
-            columns[field].append(field < record.size() ? std::move(record[field]) : QString());
+            columns[field].append(record.value(field));
     }
     openColumns(std::move(fields), std::move(columns));
 }
 
-void Register::openColumns(FieldList fields, QList<QStringList> columns) {
+void Register::openColumns(FieldList fields, QList<TextColumn> columns) {
     if (isActive())
         close();
     columns.resize(fields.size());
     for (qsizetype field = 0; field < fields.size(); ++field) {
-        for (QString& value : columns[field])
-            value = fieldText(std::move(value), fields[field].width);
+        TextColumn& column = columns[field];
+        const int width = fields[field].width;
+        for (qsizetype row = 0; row < column.size(); ++row) {
+            if (!isFieldText(column.at(row), width))
+                column.replace(row, fieldText(column.at(row).toString(), width));
+        }
     }
     m_columns = std::move(columns);
     m_fields = std::move(fields);
@@ -87,7 +88,7 @@ QString Register::value(int field) const {
     if (m_state == DatasetState::Editing || m_state == DatasetState::Inserting)
         return m_pending[field];
     if (m_state == DatasetState::Browsing && !isEmpty())
-        return m_columns[field][m_current];
+        return m_columns[field].value(m_current);
     return {};
 }
 
@@ -192,7 +193,7 @@ void Register::storePending() {
         if (inserting)
             m_columns[field].insert(row, m_pending[field]);
         else
-            m_columns[field][row] = m_pending[field];
+            m_columns[field].replace(row, m_pending[field]);
     }
     m_recordCount += inserting ? 1 : 0;
     m_changed = true;
@@ -235,7 +236,7 @@ void Register::deleteRecord() {
     const int row = m_current;
     Q_EMIT rowAboutToBeRemoved(row);
     const DatasetState before = std::exchange(m_state, DatasetState::Browsing);
-    for (QStringList& column : m_columns)
+    for (TextColumn& column : m_columns)
         column.removeAt(row);
     --m_recordCount;
     if (m_current == m_recordCount)

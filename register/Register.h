@@ -28,8 +28,8 @@ public:
     // Opens with the given fields and records (values are cut to their
     // field's width); the first record is current and the changed flag clear.
     void open(FieldList fields, QList<Record> records);
-    // As open, with the values given a list per field, all of one length.
-    void openColumns(FieldList fields, QList<QStringList> columns);
+    // As open, with the values given a column per field, all of one length.
+    void openColumns(FieldList fields, QList<TextColumn> columns);
     // Drops an edit or insert in progress; a no-op while closed.
     void close();
 
@@ -52,7 +52,7 @@ public:
     int recordCount() const { return m_recordCount; }
     Record record(int index) const;
     // The posted values of a field, a record's at its index.
-    const QStringList& column(int field) const { return m_columns.at(field); }
+    const TextColumn& column(int field) const { return m_columns.at(field); }
     // 1-based position of the current record; -1 while inserting, while
     // empty or closed.
     int recNo() const;
@@ -129,9 +129,8 @@ private:
     void dropPending();
 
     FieldList m_fields;
-    // Values are held a column per field: a search scans one contiguous list,
-    // and Qt's lists insert at the front without moving the rest.
-    QList<QStringList> m_columns;
+    // Values are held a column per field: a search scans one contiguous block.
+    QList<TextColumn> m_columns;
     int m_recordCount = 0;
     DatasetState m_state = DatasetState::Closed;
     // The current row; while inserting, the row of the new record.

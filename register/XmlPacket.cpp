@@ -86,7 +86,7 @@ QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
     return converted;
 }
 
-// A field value as a key to its shared string. Qt's seeded string hash is
+// A field value as a key to its first record. Qt's seeded string hash is
 // slow on the short values that repeat most (ages, sizes); FNV-1a, seeded
 // too, is enough for the few distinct values a field keeps.
 struct SharedKey {
@@ -99,6 +99,12 @@ struct SharedKey {
             hash = (hash ^ c.unicode()) * 1099511628211u;
         return size_t(hash);
     }
+};
+
+// A distinct value of a field and the record it first appeared in.
+struct FirstSeen {
+    QString text;
+    qsizetype row = 0;
 };
 
 class Reader {
@@ -190,35 +196,39 @@ private:
         m_xml.skipCurrentElement();
     }
 
-    // Values that repeat (ages, sizes, churches, school years) share one
-    // string per field, found without making a string first; a field found to
-    // hold mostly distinct values, such as names, stops being looked up.
-    QString shared(qsizetype field, QStringView value) {
+    // Values that repeat (ages, sizes, churches, school years) share their
+    // characters in the column, found without making a string first; a field
+    // found to hold mostly distinct values, such as names, stops being looked
+    // up.
+    void appendShared(qsizetype field, QStringView value) {
         constexpr qsizetype distinctLimit = 1024;
-        QHash<SharedKey, QString>& seen = m_seen[field];
-        if (seen.size() >= distinctLimit)
-            return value.toString();
-        const auto found = seen.constFind(SharedKey{value});
-        if (found != seen.constEnd())
-            return *found;
-        QString text = value.toString();
-        // The key views the stored string's characters, which stay put when
-        // the table moves the string.
-        seen.insert(SharedKey{text}, text);
-        return text;
+        TextColumn& column = m_packet.columns[field];
+        QHash<SharedKey, FirstSeen>& seen = m_seen[field];
+        if (seen.size() < distinctLimit) {
+            const auto found = seen.constFind(SharedKey{value});
+            if (found != seen.constEnd()) {
+                column.appendCopyOf(found->row);
+                return;
+            }
+            FirstSeen first{value.toString(), column.size()};
+            // The key views the kept string's characters, which stay put when
+            // the table moves the string.
+            const SharedKey key{first.text};
+            seen.insert(key, std::move(first));
+        }
+        column.append(value);
     }
 
     void readRows() {
         const qsizetype fieldCount = m_packet.fields.size();
         m_seen.resize(fieldCount);
-        QList<QStringList>& columns = m_packet.columns;
+        QList<QStringView> values(fieldCount);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"ROW"_s) {
                 m_xml.skipCurrentElement();
                 continue;
             }
-            for (QStringList& column : columns)
-                column.append(QString());
+            values.fill(QStringView());
             const QXmlStreamAttributes attributes = m_xml.attributes();
             for (qsizetype a = 0; a < attributes.size(); ++a) {
                 const QStringView name = attributes[a].qualifiedName();
@@ -230,8 +240,10 @@ private:
                         field = f;
                 }
                 if (field >= 0)
-                    columns[field].last() = shared(field, attributes[a].value());
+                    values[field] = attributes[a].value();
             }
+            for (qsizetype field = 0; field < fieldCount; ++field)
+                appendShared(field, values[field]);
             m_xml.skipCurrentElement();
         }
     }
@@ -239,7 +251,7 @@ private:
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
     DataPacket m_packet;
-    QList<QHash<SharedKey, QString>> m_seen;
+    QList<QHash<SharedKey, FirstSeen>> m_seen;
 };
 
 bool isXmlChar(char32_t c) {
@@ -247,10 +259,11 @@ bool isXmlChar(char32_t c) {
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// The value without the characters XML 1.0 cannot carry; the value itself,
-// shared, when it has none.
-QString xmlSafe(const QString& value) {
-    const auto clean = [](const QString& text) {
+// The value without the characters XML 1.0 cannot carry. When it has none,
+// the string is not a copy but views the value's characters, so it is to be
+// written out before they change.
+QString xmlSafe(QStringView value) {
+    const auto clean = [](QStringView text) {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text[i];
             if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -263,7 +276,7 @@ QString xmlSafe(const QString& value) {
         return true;
     };
     if (clean(value))
-        return value;
+        return QString::fromRawData(value.data(), value.size());
     QString safe;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
@@ -326,7 +339,7 @@ QByteArray writeXmlPacket(const DataPacket& packet) {
     for (qsizetype r = 0; r < packet.recordCount(); ++r) {
         xml.writeEmptyElement(u"ROW"_s);
         for (qsizetype f = 0; f < packet.fields.size(); ++f) {
-            const QString& value = packet.columns[f][r];
+            const QStringView value = packet.columns[f].at(r);
             if (!value.isEmpty())
                 xml.writeAttribute(packet.fields[f].name, xmlSafe(value));
         }

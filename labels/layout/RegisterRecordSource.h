@@ -3,6 +3,7 @@
 #include "RecordSource.h"
 #include "labels/definition/DataPipeline.h"
 #include "register/FieldDef.h"
+#include "register/TextColumn.h"
 
 #include <functional>
 
@@ -35,7 +36,7 @@ private:
 
     Register& m_data;
     FieldList m_fields;
-    QList<QStringList> m_columns;
+    QList<TextColumn> m_columns;
     int m_recordCount = 0;
     DataPipeline m_settings;
     std::function<void()> m_open;

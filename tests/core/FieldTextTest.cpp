@@ -22,6 +22,7 @@ const FieldTextCase fieldTextCases[] = {
     {"DecomposedAccentIsOneCharacter", u"Pre\u0301 Escola"_s, 10, u"Pré Escola"_s},
     {"FirstCombiningMarkComposes", u"e\u0300"_s, 1, u"\u00E8"_s},
     {"LastCharacterBeforeMarksKept", u"\u02FF\u02FF"_s, 1, u"\u02FF"_s},
+    {"ComposedLettersBeyondMarksKept", u"€ Ωμ"_s, 4, u"€ Ωμ"_s},
     {"SurrogatePairNotSplit", u"A\U0001F600B"_s, 2, u"A\U0001F600"_s},
     {"ZeroWidth", u"AB"_s, 0, u""_s},
 };
@@ -30,6 +31,11 @@ class FieldText : public testing::TestWithParam<FieldTextCase> {};
 
 TEST_P(FieldText, IsComposedAndCutToWidthInCharacters) {
     EXPECT_EQ(fieldText(GetParam().value, GetParam().width), GetParam().stored);
+}
+
+TEST_P(FieldText, KnownKeptWhenStoredAsItIs) {
+    const FieldTextCase& c = GetParam();
+    EXPECT_EQ(isFieldText(c.value, c.width), c.stored == c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FieldText, testing::ValuesIn(fieldTextCases),
