@@ -28,10 +28,12 @@ public:
     bool hasWindow(const QString& name) const;
     bool xdotool(const QStringList& arguments) const;
     bool closeWindow(const QString& windowId) const;
+    // The screen's root window: it takes a close request and ignores it.
     QString rootWindow() const;
 
 private:
-    // A connection of our own to the server, or null when it refuses.
+    // A connection of our own to the server, tried again while the server
+    // refuses; null when it never accepts.
     _XDisplay* connect() const;
     // xdotool's output, or nothing when it failed or ran out of time.
     std::optional<QByteArray> runXdotool(const QStringList& arguments, int milliseconds) const;
