@@ -1,14 +1,18 @@
 #include "AtomicWrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
 
@@ -42,6 +46,11 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
+// The characters mkostemp puts in place of XXXXXX.
+bool isTemporaryNameCharacter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
 } // namespace
 
 QString writeFileAtomically(const QString& path, QByteArrayView bytes) {
@@ -65,9 +74,12 @@ QString writeFileAtomically(const QString& path, QByteArrayView bytes) {
 
     struct stat old {};
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const mode_t mode = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
-                            ? old.st_mode & 07777
-                            : newFileMode();
+    const bool replacing = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // The rename would replace a file whatever its own rights say; a file its
+    // owner made read-only, or another user's, is left as it is.
+    if (replacing && (old.st_uid != ::geteuid() || !(old.st_mode & S_IWUSR)))
+        return giveUp(EACCES, fd);
+    const mode_t mode = replacing ? old.st_mode & 07777 : newFileMode();
     if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0)
         return giveUp(errno, fd);
     if (::close(fd) != 0)
@@ -83,6 +95,18 @@ QString writeFileAtomically(const QString& path, QByteArrayView bytes) {
         ::close(folderFd);
     }
     return {};
+}
+
+void removeLeftoverTemporaries(const QString& path) {
+    const QFileInfo info(path);
+    const QString prefix = u'.' + info.fileName() + u'.';
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList({prefix + u"??????"_s},
+                                                QDir::Files | QDir::Hidden | QDir::CaseSensitive)) {
+        const QStringView suffix = QStringView(name).sliced(prefix.size());
+        if (std::all_of(suffix.begin(), suffix.end(), isTemporaryNameCharacter))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace zimbrel

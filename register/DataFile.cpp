@@ -8,6 +8,7 @@
 #include "XmlPacket.h"
 #include "core/AtomicWrite.h"
 #include "core/FieldText.h"
+#include "core/ResolvedPath.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -160,9 +161,10 @@ void DataFile::close(Register& data) {
 }
 
 void DataFile::write(const DataPacket& packet) const {
-    // A link is followed, so that the file it points to is the one replaced.
+    // The file replaced is the one that was read, wherever links lead, and
+    // the links stay.
     const QFileInfo info(m_path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QString target = resolvedFilePath(m_path);
     QString reason;
     try {
         const QByteArray bytes = info.suffix().compare(u"xml"_s, Qt::CaseInsensitive) == 0

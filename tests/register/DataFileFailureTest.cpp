@@ -69,6 +69,10 @@ const FailureCase failureCases[] = {
          pointInto("TMPDIR", root + u"/file/tmp"_s);
      },
      u"JOÃO"_s, notADirectory, u""_s},
+    // Its owner made it read-only: the rename would replace it all the same.
+    {"ReadOnlyFile", u"Dados.xml"_s, true,
+     [](const QString&) { QFile::setPermissions(dataFilePath(), QFileDevice::ReadOwner); },
+     u"JOÃO"_s, u"Permission denied"_s, u"home/Documents"_s},
     {"BinaryFormCannotHoldTheName", u"Dados.dat"_s, true, [](const QString&) {}, u"ΩMEGA"_s,
      u"The binary data packet cannot hold a value of field 'nome': it has a character outside "
      "Windows-1252"_s,

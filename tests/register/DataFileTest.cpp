@@ -301,6 +301,43 @@ TEST_F(ExtraFields, AreWrittenBackWithTheirTypesAndValues) {
     EXPECT_EQ(written.record(0).mid(8), (QStringList{u"x y"_s, u"1234567"_s}));
 }
 
+class LinkedFile : public TemporaryHome {
+protected:
+    void link(const QString& target, const QString& at) {
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+    }
+};
+
+// The next start reads through the same links, so the file replaced must be
+// the one at their end, and the links must stay.
+TEST_F(LinkedFile, WritesTheFileThatWasReadAndKeepsTheLinks) {
+    const QString store = root() + u"/a/b/store"_s;
+    QDir().mkpath(store);
+    writeFile(root() + u"/a/b/real.xml"_s, ana);
+    // The data folder is a link, its file a chain of two links, the second
+    // relative to where the folder really is.
+    QDir().mkpath(QFileInfo(dataFolder()).absolutePath());
+    link(store, dataFolder());
+    link(u"../real.xml"_s, store + u"/link2.xml"_s);
+    link(u"link2.xml"_s, store + u"/Dados.xml"_s);
+
+    Register data;
+    DataFile file(dataPath());
+    file.open(data);
+    runScript(data, u"append nome=BIA post"_s);
+    file.close(data);
+
+    EXPECT_TRUE(QFileInfo(dataFolder()).isSymLink());
+    EXPECT_TRUE(QFileInfo(store + u"/Dados.xml"_s).isSymLink());
+    EXPECT_TRUE(QFileInfo(store + u"/link2.xml"_s).isSymLink());
+    EXPECT_EQ(filesIn(store), u"Dados.xml,link2.xml"_s);
+    Register reopened;
+    DataFile(root() + u"/a/b/real.xml"_s).open(reopened);
+    EXPECT_EQ(rowsOf(reopened).section(u'|', 0, 0), u"ANA"_s);
+    EXPECT_EQ(reopened.recordCount(), 2);
+}
+
 // Every field at exactly its width, Portuguese letters, XML's reserved
 // characters, spaces at either end and empty values.
 const QList<Record> trickyChildren{
