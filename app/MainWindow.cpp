@@ -263,13 +263,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 // Text still in an input counts as a change, so the inputs hand it over
-// before the question is asked.
-bool MainWindow::settlePendingChange() {
+// before anything is decided.
+bool MainWindow::hasPendingChange() {
     const DatasetState state = m_register->state();
     if (state != DatasetState::Editing && state != DatasetState::Inserting)
-        return true;
+        return false;
     m_register->requestHandOver();
-    if (!m_register->isModified())
+    return m_register->isModified();
+}
+
+bool MainWindow::settlePendingChange() {
+    if (!hasPendingChange())
         return true;
     switch (askToSaveChanges(this)) {
     case SaveChangesAnswer::Save: {
@@ -287,6 +291,28 @@ bool MainWindow::settlePendingChange() {
         return false;
     }
     return false;
+}
+
+void MainWindow::settlePendingChangeWithoutAsking() {
+    if (!hasPendingChange())
+        return;
+    try {
+        m_register->post();
+    } catch (const std::exception&) {
+        m_register->cancel();
+    }
+}
+
+// A dialog the window has open stays in front of it.
+void MainWindow::comeForward() {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,11 @@ public:
 
     // The teardown: closes the register, which writes the data file.
     void closeRegister();
+    // For an end that asks nothing (a logout, a lost display): a pending
+    // change is posted when it posts without error, else dropped.
+    void settlePendingChangeWithoutAsking();
+    // Shown in front of the other windows, as far as the desktop allows.
+    void comeForward();
 
     void onSearchClicked();
     void onPrintClicked();
@@ -48,6 +53,7 @@ private:
     // Enter moves the focus like Tab, and never into the navigator.
     bool moveFocusOnEnter(const QKeyEvent& event);
     bool switchPage(bool forward);
+    bool hasPendingChange();
     // Whether the window may close: a pending change is saved, dropped or
     // kept with the window open, as the user answers.
     bool settlePendingChange();

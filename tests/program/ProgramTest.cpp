@@ -1,4 +1,4 @@
-#include "XSession.h"
+#include "ProgramRun.h"
 #include "register/DataFile.h"
 #include "register/Register.h"
 
@@ -15,72 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel::test {
 namespace {
-
-const QString mainWindow = u"Cadastro de Zimbrel - Vantoro Revizerodi"_s;
-// The caption of the program's message boxes: its executable's name.
-const QString programTitle = u"Zimbrel"_s;
-
-// Where the navigator's buttons stand in the window: ten of 72 x 55 from
-// (8, 423).
-QStringList navigatorClick(const QString& window, int button) {
-    return {u"mousemove"_s, u"--window"_s, window, QString::number(8 + button * 72 + 36),
-            u"450"_s,       u"click"_s,    u"1"_s};
-}
-
-class Program : public testing::Test {
-protected:
-    void SetUp() override {
-        // On a developer's machine without Xvfb these tests stand aside; in CI
-        // they must run, so a missing X server fails them there.
-        if (!m_x.isRunning() && qEnvironmentVariableIsSet("CI"))
-            FAIL() << "Xvfb could not be started";
-        if (!m_x.isRunning())
-            GTEST_SKIP() << "Xvfb could not be started";
-        QDir(m_home.path()).mkpath(u"data/Vantoro/Zimbrel"_s);
-        QDir(m_home.path()).mkpath(u"runtime"_s);
-        QFile::setPermissions(m_home.filePath(u"runtime"_s), QFileDevice::ReadOwner |
-                                                                 QFileDevice::WriteOwner |
-                                                                 QFileDevice::ExeOwner);
-    }
-
-    QString dataFilePath() const { return m_home.filePath(u"data/Vantoro/Zimbrel/Dados.xml"_s); }
-
-    void start() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"QT_QPA_PLATFORM"_s);
-        environment.insert(u"DISPLAY"_s, m_x.display());
-        environment.insert(u"HOME"_s, m_home.path());
-        environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-        environment.insert(u"XDG_RUNTIME_DIR"_s, m_home.filePath(u"runtime"_s));
-        m_program.setProcessEnvironment(environment);
-        m_program.start(QStringLiteral(ZIMBREL_EXECUTABLE), {});
-        ASSERT_TRUE(m_program.waitForStarted(5000));
-    }
-
-    // Waits for the program to end and gives its exit code; -1 when it
-    // crashed or had to be stopped.
-    int exitCode() {
-        if (!m_program.waitForFinished(15000)) {
-            ADD_FAILURE() << "the program is still running";
-            m_program.kill();
-            m_program.waitForFinished();
-            return -1;
-        }
-        return m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
-    }
-
-    // Answers the question asked on closing with a pending change.
-    void answerSaveQuestion(const QString& keys) {
-        const QString question = m_x.waitForWindow(programTitle);
-        ASSERT_FALSE(question.isEmpty()) << "the program asks before closing";
-        ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, question}));
-        ASSERT_TRUE(m_x.xdotool({u"key"_s, keys}));
-    }
-
-    XSession m_x;
-    QTemporaryDir m_home;
-    QProcess m_program;
-};
 
 TEST_F(Program, SessionKeepsPostedChildrenAndLosesTheUnposted) {
     start();

@@ -38,6 +38,11 @@ XSession::~XSession() {
     m_server.waitForFinished(5000);
 }
 
+void XSession::stopServer() {
+    m_server.kill();
+    m_server.waitForFinished(5000);
+}
+
 std::optional<QByteArray> XSession::runXdotool(const QStringList& arguments,
                                                int milliseconds) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -21,6 +21,8 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     bool isRunning() const { return !m_display.isEmpty(); }
+    // Ends the X server at once, as a display that goes away.
+    void stopServer();
     const QString& display() const { return m_display; }
 
     // The id of the first window whose name matches, or empty on timeout.
