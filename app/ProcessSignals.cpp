@@ -14,7 +14,7 @@ namespace zimbrel {
 
 namespace {
 
-constexpr std::array handledSignals{SIGTERM, SIGHUP, SIGUSR1};
+constexpr std::array handledSignals{SIGTERM, SIGHUP, SIGINT, SIGUSR1};
 
 // The handler may only write: each signal's number goes down a pipe that the
 // event loop reads.

@@ -7,9 +7,10 @@ class QSocketNotifier;
 namespace zimbrel {
 
 // The signals the desktop sends the program, turned into Qt signals on the
-// main thread: SIGTERM and SIGHUP (a logout, a shutdown) ask it to end,
-// SIGUSR1 (a second copy started) to bring its window forward. One per
-// process; until it exists the system's default actions apply.
+// main thread: SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, Ctrl+C in a
+// terminal) ask it to end, SIGUSR1 (a second copy started) to bring its
+// window forward. One per process; until it exists the system's default
+// actions apply.
 class ProcessSignals : public QObject {
     Q_OBJECT
 
