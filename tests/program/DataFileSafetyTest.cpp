@@ -96,6 +96,7 @@ struct EndCase {
 const EndCase endCases[] = {
     {"Terminate", SIGTERM, false},
     {"HangUpWhileAsking", SIGHUP, true},
+    {"InterruptFromATerminal", SIGINT, false},
 };
 
 class EndedByTheDesktop : public DataFileSafety, public testing::WithParamInterface<EndCase> {};
