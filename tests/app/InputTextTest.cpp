@@ -126,7 +126,8 @@ TEST_P(InputText, WhatTheInputShowsIsWhatTheFieldKeeps) {
     EXPECT_EQ(shown, c.shown);
     if (c.field < 0)
         return;
-    EXPECT_EQ(data().state(), shown == c.stored ? DatasetState::Browsing : DatasetState::Editing);
+    EXPECT_EQ(data().state(), shown == c.stored ? DatasetState::Browsing : DatasetState::Editing)
+        << "an entry refused whole starts no edit";
     QTest::mouseClick(child<RecordNavigator>(u"DBNavigator1"_s)->button(NavigatorButton::Post),
                       Qt::LeftButton);
     EXPECT_EQ(data().record(0)[c.field], shown);
