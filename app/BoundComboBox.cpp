@@ -1,6 +1,7 @@
 #include "BoundComboBox.h"
 
 #include "FieldDataLink.h"
+#include "FieldTextValidator.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,9 @@ BoundComboBox::BoundComboBox(Register& data, const QString& fieldName, const QSt
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     addItems(entries);
+    auto* validator = FieldTextValidator::install(*lineEdit(), CharCase::AsTyped);
     auto* link = new FieldDataLink(data, fieldName, lineEdit());
+    connect(link, &FieldDataLink::fieldBound, validator, &FieldTextValidator::setWidth);
     link->setDisplay([this](const QString& value) {
         setCurrentIndex(findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
         setEditText(value);

@@ -1,17 +1,15 @@
 #include "BoundLineEdit.h"
 
 #include "FieldDataLink.h"
-#include "UpperCaseValidator.h"
 
 namespace zimbrel {
 
 BoundLineEdit::BoundLineEdit(Register& data, const QString& fieldName, CharCase charCase,
                              QWidget* parent)
     : QLineEdit(parent) {
-    if (charCase == CharCase::UpperCase)
-        setValidator(new UpperCaseValidator(this));
+    auto* validator = FieldTextValidator::install(*this, charCase);
     auto* link = new FieldDataLink(data, fieldName, this);
-    connect(link, &FieldDataLink::fieldBound, this, &QLineEdit::setMaxLength);
+    connect(link, &FieldDataLink::fieldBound, validator, &FieldTextValidator::setWidth);
 }
 
 } // namespace zimbrel

@@ -1,5 +1,6 @@
 #include "GridCellDelegate.h"
 
+#include "FieldTextValidator.h"
 #include "RegisterGrid.h"
 #include "register/Register.h"
 
@@ -53,11 +54,16 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     editor->setFont(m_grid.font());
     editor->setFrame(false);
-    connect(editor, &QLineEdit::textEdited, &m_grid,
-            [this, editor] { m_grid.cellTextEdited(*editor); });
+    // The edit forgets its own change mark when the validator reshapes its
+    // text, so the user's change is marked here.
+    connect(editor, &QLineEdit::textEdited, &m_grid, [this, editor] {
+        editor->setModified(true);
+        m_grid.cellTextEdited(*editor);
+    });
+    auto* validator = FieldTextValidator::install(*editor, CharCase::AsTyped);
     const auto& fields = m_grid.dataSet().fields();
     if (index.column() < fields.size())
-        editor->setMaxLength(fields[index.column()].width);
+        validator->setWidth(fields[index.column()].width);
     return editor;
 }
 

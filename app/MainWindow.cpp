@@ -3,10 +3,10 @@
 #include "BoundComboBox.h"
 #include "BoundLineEdit.h"
 #include "ErrorBoxes.h"
+#include "FieldTextValidator.h"
 #include "RecordNavigator.h"
 #include "RegisterGrid.h"
 #include "SaveChangesQuestion.h"
-#include "UpperCaseValidator.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/load/LabelTemplate.h"
 #include "labels/ui/TemplateFaultDialog.h"
@@ -122,7 +122,6 @@ void MainWindow::createEntryPage() {
         *labelMembers[i] = pageLabel(m_entryPage, QString::fromUtf16(labels[i].name),
                                      QString::fromUtf16(labels[i].caption), labels[i].at, 21);
 
-    using CharCase = BoundLineEdit::CharCase;
     const auto edit = [this](const QString& name, const QString& field, CharCase charCase,
                              QRect geometry) {
         auto* input = named(new BoundLineEdit(*m_register, field, charCase, m_entryPage), name);
@@ -166,7 +165,7 @@ void MainWindow::createListPage() {
 
     m_searchEdit = named(new QLineEdit(m_listPage), u"txtBuscar"_s);
     m_searchEdit->setGeometry(18, 22, 150, 21);
-    m_searchEdit->setValidator(new UpperCaseValidator(m_searchEdit));
+    FieldTextValidator::install(*m_searchEdit, CharCase::UpperCase);
 
     m_searchButton = speedButton(m_listPage, u"btnBuscar"_s, u"Buscar"_s,
                                  u":/pictures/binoculars-16.png"_s, {16, 16}, {174, 21, 74, 22});

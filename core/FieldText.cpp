@@ -31,6 +31,27 @@ QString composed(QString value) {
     return value.normalized(QString::NormalizationForm_C);
 }
 
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a code unit outside a surrogate pair stands for a character that
+// text may hold.
+bool isTextCharacter(QChar c) {
+    return c.category() != QChar::Other_Control && !c.isSurrogate() && c.unicode() < 0xFFFE;
+}
+
 } // namespace
 
 QString fieldText(QString value, int width) {
@@ -56,6 +77,24 @@ int characterCount(const QString& value) {
     for (qsizetype at = 0; at < text.size(); at = characterEnd(text, at))
         ++count;
     return count;
+}
+
+QString oneLineText(QStringView text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            line.append(c).append(text[++at]);
+        } else if (isLineBreak(c)) {
+            line.append(u' ');
+            if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
+                ++at;
+        } else if (isTextCharacter(c)) {
+            line.append(c);
+        }
+    }
+    return line;
 }
 
 } // namespace zimbrel

@@ -15,4 +15,10 @@ bool isFieldText(QStringView value, int width);
 // composed form.
 int characterCount(const QString& value);
 
+// What a one-line input keeps of text typed or pasted into it: each line
+// break (CR LF, CR, LF, VT, FF, NEL, the line and paragraph separators) is one
+// space, and other control characters and code units that are no character
+// (an unpaired surrogate, U+FFFE, U+FFFF) are left out.
+QString oneLineText(QStringView text);
+
 } // namespace zimbrel

@@ -41,5 +41,29 @@ TEST_P(FieldText, KnownKeptWhenStoredAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Values, FieldText, testing::ValuesIn(fieldTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OneLineCase {
+    const char* name;
+    QString text;
+    QString line;
+};
+
+const OneLineCase oneLineCases[] = {
+    {"TextKept", u"Pré Escola \U0001F600"_s, u"Pré Escola \U0001F600"_s},
+    {"CrLfIsOneBreak", u"a\r\nb"_s, u"a b"_s},
+    {"EachBreakOneSpace", u"a\n\nb\rc\u000Bd\u000Ce\u0085f\u2028g\u2029h"_s, u"a  b c d e f g h"_s},
+    {"ControlCharactersLeftOut", u"\ta\u0000b\u001Fc\u007Fd\u009F"_s, u"abcd"_s},
+    {"NoCharactersLeftOut", u"a"_s + QChar(0xD800) + u"b"_s + QChar(0xDC00) + u"c\uFFFEd\uFFFF"_s,
+     u"abcd"_s},
+};
+
+class OneLineText : public testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLineText, KeepsTextOnOneLineWithoutControlCharacters) {
+    EXPECT_EQ(oneLineText(GetParam().text), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OneLineText, testing::ValuesIn(oneLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace zimbrel
