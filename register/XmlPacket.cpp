@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,7 +18,7 @@ namespace zimbrel {
 
 namespace {
 
-enum class Encoding { Utf8, Latin1, Windows1252 };
+enum class Encoding { Utf8, Windows1252 };
 
 [[noreturn]] void failAtLine(qint64 line, const QString& what) {
     throw DatabaseError(u"Damaged data packet at line %1: %2"_s.arg(line).arg(what));
@@ -49,12 +50,16 @@ QByteArray declaredEncoding(QByteArrayView declaration) {
 Encoding encodingNamed(const QByteArray& name) {
     if (name == "utf-8" || name == "utf8")
         return Encoding::Utf8;
-    if (name == "iso-8859-1" || name == "iso8859-1" || name == "iso_8859-1" || name == "latin1" ||
-        name == "latin-1" || name == "l1")
-        return Encoding::Latin1;
-    // ASCII is read as its superset, as the tools that wrote such files did.
-    if (name == "windows-1252" || name == "cp1252" || name == "x-cp1252" || name == "us-ascii" ||
-        name == "ascii")
+    // The labels browsers read as Windows-1252: files labelled ISO-8859-1 or
+    // ASCII were mostly written on Windows, with its quotes and euro sign in
+    // bytes 0x80 to 0x9F.
+    static const QByteArrayView windows1252[] = {
+        "windows-1252", "cp1252",     "x-cp1252",        "iso-8859-1", "iso8859-1",
+        "iso88591",     "iso_8859-1", "iso_8859-1:1987", "iso-ir-100", "latin1",
+        "latin-1",      "l1",         "csisolatin1",     "ibm819",     "cp819",
+        "us-ascii",     "ascii",      "ansi_x3.4-1968",
+    };
+    if (std::find(std::begin(windows1252), std::end(windows1252), name) != std::end(windows1252))
         return Encoding::Windows1252;
     failAtLine(1, u"the encoding \"%1\" is not supported"_s.arg(QString::fromLatin1(name)));
 }
@@ -80,9 +85,7 @@ QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
         return bytes;
 
     const QByteArrayView rest = body.sliced(declaration.size());
-    const QString text =
-        encoding == Encoding::Latin1 ? QString::fromLatin1(rest) : fromWindows1252(rest);
-    converted = QByteArray(declaration.count('\n'), '\n') + text.toUtf8();
+    converted = QByteArray(declaration.count('\n'), '\n') + fromWindows1252(rest).toUtf8();
     return converted;
 }
 

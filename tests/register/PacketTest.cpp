@@ -117,10 +117,16 @@ const XmlCase xmlCases[] = {
      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET>" + nomeOnly +
          "<ROWDATA><ROW nome=\"JO\xC3\x83O\"/></ROWDATA></DATAPACKET>",
      u"JOÃO"_s},
+    // Labelled ISO-8859-1 but written on Windows: read as Windows-1252, as
+    // browsers do, so that the curly quotes and the euro survive.
     {"DeclaredLatin1",
      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><DATAPACKET>" + nomeOnly +
-         "<ROWDATA><ROW nome=\"JO\xC3O \x80\"/></ROWDATA></DATAPACKET>",
-     u"JOÃO \u0080"_s},
+         "<ROWDATA><ROW nome=\"JO\xC3O \x80 \x92\"/></ROWDATA></DATAPACKET>",
+     u"JOÃO € ’"_s},
+    {"DeclaredLatin1Alias",
+     "<?xml version=\"1.0\" encoding=\"ISO_8859-1:1987\"?><DATAPACKET>" + nomeOnly +
+         "<ROWDATA><ROW nome=\"\x93NO\x94\"/></ROWDATA></DATAPACKET>",
+     u"“NO”"_s},
     {"DeclaredWindows1252",
      "<?xml version=\"1.0\" encoding=\"windows-1252\"?><DATAPACKET>" + nomeOnly +
          "<ROWDATA><ROW nome=\"JO\xC3O \x80\"/></ROWDATA></DATAPACKET>",
