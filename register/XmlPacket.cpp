@@ -1,15 +1,13 @@
 #include "XmlPacket.h"
 
 #include "DatabaseError.h"
-#include "core/Utf8.h"
-#include "core/Windows1252.h"
+#include "XmlEncoding.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 #include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,75 +16,8 @@ namespace zimbrel {
 
 namespace {
 
-enum class Encoding { Utf8, Windows1252 };
-
 [[noreturn]] void failAtLine(qint64 line, const QString& what) {
     throw DatabaseError(u"Damaged data packet at line %1: %2"_s.arg(line).arg(what));
-}
-
-// The XML declaration at the start (after a byte order mark), or an empty
-// view when there is none.
-QByteArrayView declarationOf(QByteArrayView bytes) {
-    if (!bytes.startsWith("<?xml") || bytes.size() < 6 || !QChar::isSpace(bytes[5]))
-        return {};
-    const qsizetype end = bytes.indexOf("?>");
-    return end < 0 ? QByteArrayView() : bytes.first(end + 2);
-}
-
-// The value of the declaration's encoding pseudo-attribute, or empty.
-QByteArray declaredEncoding(QByteArrayView declaration) {
-    const qsizetype at = declaration.indexOf("encoding");
-    if (at < 0)
-        return {};
-    qsizetype i = at + 8;
-    while (i < declaration.size() && (QChar::isSpace(declaration[i]) || declaration[i] == '='))
-        ++i;
-    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
-        return {};
-    const qsizetype end = declaration.indexOf(declaration[i], i + 1);
-    return end < 0 ? QByteArray() : declaration.sliced(i + 1, end - i - 1).toByteArray().toLower();
-}
-
-Encoding encodingNamed(const QByteArray& name) {
-    if (name == "utf-8" || name == "utf8")
-        return Encoding::Utf8;
-    // The labels browsers read as Windows-1252: files labelled ISO-8859-1 or
-    // ASCII were mostly written on Windows, with its quotes and euro sign in
-    // bytes 0x80 to 0x9F.
-    static const QByteArrayView windows1252[] = {
-        "windows-1252", "cp1252",     "x-cp1252",        "iso-8859-1", "iso8859-1",
-        "iso88591",     "iso_8859-1", "iso_8859-1:1987", "iso-ir-100", "latin1",
-        "latin-1",      "l1",         "csisolatin1",     "ibm819",     "cp819",
-        "us-ascii",     "ascii",      "ansi_x3.4-1968",
-    };
-    if (std::find(std::begin(windows1252), std::end(windows1252), name) != std::end(windows1252))
-        return Encoding::Windows1252;
-    failAtLine(1, u"the encoding \"%1\" is not supported"_s.arg(QString::fromLatin1(name)));
-}
-
-// The document as UTF-8 for the stream reader: the bytes themselves when they
-// are UTF-8 already, else a converted copy in `converted` whose declaration is
-// replaced by as many line feeds, so that line numbers still match the file.
-QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
-    constexpr QByteArrayView bom("\xEF\xBB\xBF");
-    const bool hasBom = bytes.startsWith(bom);
-    const QByteArrayView body = hasBom ? bytes.sliced(bom.size()) : bytes;
-    const QByteArrayView declaration = declarationOf(body);
-    const QByteArray name = declaredEncoding(declaration);
-    Encoding encoding = hasBom ? Encoding::Utf8 : Encoding::Windows1252;
-    if (!name.isEmpty() && !hasBom)
-        encoding = encodingNamed(name);
-    const qsizetype invalid =
-        encoding == Encoding::Utf8 || name.isEmpty() ? firstInvalidUtf8(bytes) : -1;
-    if (encoding == Encoding::Utf8 && invalid >= 0)
-        throw DatabaseError(
-            u"Damaged data packet at offset %1: the text is not valid UTF-8"_s.arg(invalid));
-    if (encoding == Encoding::Utf8 || (name.isEmpty() && invalid < 0))
-        return bytes;
-
-    const QByteArrayView rest = body.sliced(declaration.size());
-    converted = QByteArray(declaration.count('\n'), '\n') + fromWindows1252(rest).toUtf8();
-    return converted;
 }
 
 // A field value as a key to its first record. Qt's seeded string hash is
@@ -310,7 +241,7 @@ bool isAttributeName(const QString& name) {
 
 DataPacket readXmlPacket(QByteArrayView bytes) {
     QByteArray converted;
-    return Reader(asUtf8(bytes, converted)).read();
+    return Reader(xmlAsUtf8(bytes, converted)).read();
 }
 
 QByteArray writeXmlPacket(const DataPacket& packet) {

@@ -7,12 +7,10 @@
 namespace zimbrel {
 
 // Reads the XML form: <DATAPACKET> with <METADATA><FIELDS><FIELD attrname
-// fieldtype WIDTH/>... and <ROWDATA><ROW field="value" .../>. A declared
-// encoding is honoured (UTF-8, Windows-1252; ISO-8859-1 and ASCII are read as
-// Windows-1252, as browsers do); without one, text that is not valid UTF-8 is
-// Windows-1252. Unknown elements and attributes
-// are skipped; an attribute left out is a field without a value. Damaged
-// input raises DatabaseError naming the line.
+// fieldtype WIDTH/>... and <ROWDATA><ROW field="value" .../>, in any of the
+// encodings xmlAsUtf8 reads. Unknown elements and attributes are skipped;
+// an attribute left out is a field without a value. Damaged input raises
+// DatabaseError naming the line.
 DataPacket readXmlPacket(QByteArrayView bytes);
 
 // Writes the XML form as UTF-8 with the encoding declared; a field without a

@@ -103,6 +103,18 @@ TEST(BinaryPacket, RefusesTextOutsideWindows1252) {
     EXPECT_THROW(writeBinaryPacket(childPacket({record})), DatabaseError);
 }
 
+// The text in UTF-16 with its byte order mark, as a text editor's "Unicode"
+// save writes it.
+QByteArray utf16(const QString& text, QSysInfo::Endian order) {
+    QByteArray bytes;
+    for (const QChar c : QString(QChar::ByteOrderMark) + text) {
+        const char pair[2] = {char(c.unicode() & 0xFF), char(c.unicode() >> 8)};
+        bytes.append(order == QSysInfo::LittleEndian ? pair[0] : pair[1]);
+        bytes.append(order == QSysInfo::LittleEndian ? pair[1] : pair[0]);
+    }
+    return bytes;
+}
+
 const QByteArray nomeOnly = "<METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\" "
                             "WIDTH=\"50\"/></FIELDS></METADATA>";
 
@@ -144,6 +156,17 @@ const XmlCase xmlCases[] = {
      "\xEF\xBB\xBF<DATAPACKET>" + nomeOnly +
          "<ROWDATA><ROW nome=\"\xC3\xA9\"/></ROWDATA></DATAPACKET>",
      u"é"_s},
+    {"Utf16LittleEndian",
+     utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<DATAPACKET>"_s +
+               QString::fromLatin1(nomeOnly) +
+               u"<ROWDATA><ROW nome=\"CONCEIÇÃO € \U0001F600\"/></ROWDATA></DATAPACKET>"_s,
+           QSysInfo::LittleEndian),
+     u"CONCEIÇÃO € \U0001F600"_s},
+    {"Utf16BigEndianUndeclared",
+     utf16(u"<DATAPACKET>"_s + QString::fromLatin1(nomeOnly) +
+               u"<ROWDATA><ROW nome=\"JOÃO\"/></ROWDATA></DATAPACKET>"_s,
+           QSysInfo::BigEndian),
+     u"JOÃO"_s},
     {"UnknownPartsSkipped",
      "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"nome\" "
      "fieldtype=\"string\" WIDTH=\"50\" required=\"true\"><PARAM x=\"1\"/></FIELD></FIELDS>"
@@ -234,6 +257,26 @@ const DamageCase damageCases[] = {
      u"Damaged data packet at offset 50: the text is not valid UTF-8"_s},
     {"UnsupportedEncoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><DATAPACKET/>",
      u"Damaged data packet at line 1: the encoding \"shift_jis\" is not supported"_s},
+    {"Utf16MarkDeclaresLatin1",
+     utf16(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><DATAPACKET/>"_s,
+           QSysInfo::LittleEndian),
+     u"Damaged data packet at line 1: the text begins with a UTF-16LE byte order mark but "
+     "declares the encoding \"iso-8859-1\""_s},
+    {"Utf8MarkDeclaresUtf16",
+     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET/>",
+     u"Damaged data packet at line 1: the text begins with a UTF-8 byte order mark but "
+     "declares the encoding \"utf-16\""_s},
+    {"Utf16WithoutMark", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET/>",
+     u"Damaged data packet at line 1: the text declares the encoding \"utf-16\" but does not "
+     "begin with a UTF-16 byte order mark"_s},
+    {"Utf16UnclosedAfterTwoLineDeclaration",
+     utf16(u"<?xml version=\"1.0\"\nencoding=\"UTF-16\"?>\n<DATAPACKET>\n"_s +
+               QString::fromLatin1(nomeOnly) + u"\n<ROWDATA><ROW nome=\"A\"/>"_s,
+           QSysInfo::BigEndian),
+     u"Damaged data packet at line 5, column 24: Premature end of document."_s},
+    {"Utf16UnpairedSurrogate",
+     utf16(u"<DATAPACKET "_s + QChar(0xDC00) + u"/>"_s, QSysInfo::LittleEndian),
+     u"Damaged data packet at offset 26: the text is not valid UTF-16"_s},
     {"Empty", "", u"Damaged data packet at line 1, column 0: Premature end of document."_s},
 };
 
