@@ -3,7 +3,8 @@
 // as the program fills it, against the floor of a plain loop of
 // case-insensitive prefix comparisons over the same names; insert-and-post at
 // the first record; and opening a data file of a few children that has
-// thousands of fields beyond the eight.
+// thousands of fields beyond the eight, against the floor of the XML stream
+// reader alone.
 
 #include "ChildrenFile.h"
 #include "register/BinaryPacket.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +137,20 @@ BENCHMARK(OpenManyExtraFields)
     ->Args({2'000, 1})
     ->ArgNames({"extra", "binary"})
     ->Unit(benchmark::kMillisecond);
+
+// The floor of the XML case: the stream reader alone over the same file. It
+// compares every attribute of an element with the others, so a row of
+// thousands of values costs it time that grows with their square.
+void ReadManyExtraFieldsFloor(benchmark::State& state) {
+    const QByteArray bytes = zimbrel::writeXmlPacket(manyFieldsPacket(int(state.range(0))));
+    for (auto _ : state) {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd())
+            xml.readNext();
+        benchmark::DoNotOptimize(xml.hasError());
+    }
+}
+BENCHMARK(ReadManyExtraFieldsFloor)->Arg(16'000)->ArgName("extra")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

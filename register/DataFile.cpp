@@ -110,6 +110,7 @@ void DataFile::open(Register& data) {
     // from: the eight child fields first, in their own order, then the rest.
     FieldList fields;
     QList<qsizetype> sources;
+    QList<bool> bound(packet.fields.size());
     m_types.clear();
     for (const FieldDef& child : childFields()) {
         const qsizetype source = indexOfField(packet, child.name);
@@ -121,9 +122,10 @@ void DataFile::open(Register& data) {
                 child.name, fieldTypeName(textType), fieldTypeName(field.type)));
         fields.append({child.name, field.width >= 0 ? field.width : child.width});
         sources.append(source);
+        bound[source] = true;
     }
     for (qsizetype source = 0; source < packet.fields.size(); ++source) {
-        if (sources.contains(source))
+        if (bound[source])
             continue;
         const PacketField& field = packet.fields[source];
         fields.append({field.name, std::max(field.width, 0)});

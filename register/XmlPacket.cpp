@@ -1,6 +1,7 @@
 #include "XmlPacket.h"
 
 #include "DatabaseError.h"
+#include "FieldNameSet.h"
 #include "XmlEncoding.h"
 
 #include <QBuffer>
@@ -112,10 +113,8 @@ private:
         field.name = attributes.value(u"attrname"_s).toString();
         if (field.name.isEmpty())
             fail(u"a <FIELD> without attrname"_s);
-        for (const PacketField& other : std::as_const(m_packet.fields)) {
-            if (other.name.compare(field.name, Qt::CaseInsensitive) == 0)
-                fail(u"field '%1' is described twice"_s.arg(field.name));
-        }
+        if (!m_names.insert(field.name))
+            fail(u"field '%1' is described twice"_s.arg(field.name));
         if (!attributes.hasAttribute(u"fieldtype"_s))
             fail(u"field '%1' has no fieldtype"_s.arg(field.name));
         field.type = attributes.value(u"fieldtype"_s).toString();
@@ -156,6 +155,10 @@ private:
     void readRows() {
         const qsizetype fieldCount = m_packet.fields.size();
         m_seen.resize(fieldCount);
+        QHash<QStringView, qsizetype> fieldOfAttribute;
+        fieldOfAttribute.reserve(fieldCount);
+        for (qsizetype f = 0; f < fieldCount; ++f)
+            fieldOfAttribute.insert(m_packet.fields[f].name, f);
         QList<QStringView> values(fieldCount);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"ROW"_s) {
@@ -164,17 +167,19 @@ private:
             }
             values.fill(QStringView());
             const QXmlStreamAttributes attributes = m_xml.attributes();
-            for (qsizetype a = 0; a < attributes.size(); ++a) {
-                const QStringView name = attributes[a].qualifiedName();
-                // Rows written by us and by earlier tools list the fields in
-                // order: try the attribute's own position first.
-                qsizetype field = a < fieldCount && m_packet.fields[a].name == name ? a : -1;
-                for (qsizetype f = 0; field < 0 && f < fieldCount; ++f) {
-                    if (m_packet.fields[f].name == name)
-                        field = f;
+            // Rows written by us and by earlier tools list the fields in
+            // order, leaving out those without a value: the field after the
+            // last one found is tried before the table.
+            qsizetype next = 0;
+            for (const QXmlStreamAttribute& attribute : attributes) {
+                const QStringView name = attribute.qualifiedName();
+                const qsizetype field = next < fieldCount && m_packet.fields[next].name == name
+                                            ? next
+                                            : fieldOfAttribute.value(name, -1);
+                if (field >= 0) {
+                    values[field] = attribute.value();
+                    next = field + 1;
                 }
-                if (field >= 0)
-                    values[field] = attributes[a].value();
             }
             for (qsizetype field = 0; field < fieldCount; ++field)
                 appendShared(field, values[field]);
@@ -185,6 +190,7 @@ private:
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
     DataPacket m_packet;
+    FieldNameSet m_names;
     QList<QHash<SharedKey, FirstSeen>> m_seen;
 };
 

@@ -1,0 +1,15 @@
+#include "FieldNameSet.h"
+
+namespace zimbrel {
+
+bool FieldNameSet::insert(const QString& name) {
+    const qsizetype before = m_folded.size();
+    m_folded.insert(name.toCaseFolded());
+    return m_folded.size() != before;
+}
+
+bool FieldNameSet::contains(const QString& name) const {
+    return m_folded.contains(name.toCaseFolded());
+}
+
+} // namespace zimbrel
