@@ -68,15 +68,11 @@ QString rescuePath(const QString& folder, const QString& dataPath) {
     return path;
 }
 
-// Writes the packet where the user will find it; returns the sentence that
-// tells where it went, or why it could not be written.
+// Writes the packet where the user will find it, in XML, which holds
+// whatever either form holds; returns the sentence that tells where it went,
+// or why it could not be written.
 QString writeRescueCopy(const DataPacket& packet, const QString& dataPath) {
-    QByteArray bytes;
-    try {
-        bytes = writeXmlPacket(packet);
-    } catch (const DatabaseError& error) {
-        return u"No rescue copy could be written either: %1"_s.arg(error.message());
-    }
+    const QByteArray bytes = writeXmlPacket(packet);
     QString reason;
     for (const QString& folder :
          {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath(),

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "FieldNameSet.h"
+#include "RowAttributeNames.h"
 #include "XmlEncoding.h"
 
 #include <QBuffer>
@@ -110,11 +111,22 @@ private:
     void readField() {
         const QXmlStreamAttributes attributes = m_xml.attributes();
         PacketField field;
-        field.name = attributes.value(u"attrname"_s).toString();
-        if (field.name.isEmpty())
+        QString attributeName = attributes.value(u"attrname"_s).toString();
+        if (attributeName.isEmpty())
             fail(u"a <FIELD> without attrname"_s);
+        // A name XML cannot take as an attribute name stands in fieldname.
+        field.name = attributes.hasAttribute(u"fieldname"_s)
+                         ? attributes.value(u"fieldname"_s).toString()
+                         : attributeName;
         if (!m_names.insert(field.name))
             fail(u"field '%1' is described twice"_s.arg(field.name));
+        if (const qsizetype other = m_fieldOfAttribute.value(attributeName, -1); other >= 0)
+            fail(u"fields '%1' and '%2' share the attrname \"%3\""_s.arg(
+                m_packet.fields[other].name, field.name, attributeName));
+        m_attributeNames.append(std::move(attributeName));
+        // The key views the kept name's characters, which stay put when the
+        // list grows.
+        m_fieldOfAttribute.insert(m_attributeNames.last(), m_packet.fields.size());
         if (!attributes.hasAttribute(u"fieldtype"_s))
             fail(u"field '%1' has no fieldtype"_s.arg(field.name));
         field.type = attributes.value(u"fieldtype"_s).toString();
@@ -155,10 +167,6 @@ private:
     void readRows() {
         const qsizetype fieldCount = m_packet.fields.size();
         m_seen.resize(fieldCount);
-        QHash<QStringView, qsizetype> fieldOfAttribute;
-        fieldOfAttribute.reserve(fieldCount);
-        for (qsizetype f = 0; f < fieldCount; ++f)
-            fieldOfAttribute.insert(m_packet.fields[f].name, f);
         QList<QStringView> values(fieldCount);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"ROW"_s) {
@@ -173,9 +181,9 @@ private:
             qsizetype next = 0;
             for (const QXmlStreamAttribute& attribute : attributes) {
                 const QStringView name = attribute.qualifiedName();
-                const qsizetype field = next < fieldCount && m_packet.fields[next].name == name
+                const qsizetype field = next < fieldCount && m_attributeNames[next] == name
                                             ? next
-                                            : fieldOfAttribute.value(name, -1);
+                                            : m_fieldOfAttribute.value(name, -1);
                 if (field >= 0) {
                     values[field] = attribute.value();
                     next = field + 1;
@@ -191,6 +199,9 @@ private:
     QXmlStreamReader m_xml;
     DataPacket m_packet;
     FieldNameSet m_names;
+    // Each field's attribute name in <ROW>, and the field of each.
+    QStringList m_attributeNames;
+    QHash<QStringView, qsizetype> m_fieldOfAttribute;
     QList<QHash<SharedKey, FirstSeen>> m_seen;
 };
 
@@ -230,19 +241,6 @@ QString xmlSafe(QStringView value) {
     return safe;
 }
 
-// Whether a field name can stand as an attribute of <ROW>; names with a
-// colon or beginning with "xml" would be taken for namespace markup.
-bool isAttributeName(const QString& name) {
-    if (name.isEmpty() || !(name[0].isLetter() || name[0] == u'_') ||
-        name.startsWith(u"xml"_s, Qt::CaseInsensitive))
-        return false;
-    for (const QChar c : name) {
-        if (!c.isLetterOrNumber() && c != u'_' && c != u'-' && c != u'.')
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 DataPacket readXmlPacket(QByteArrayView bytes) {
@@ -251,11 +249,7 @@ DataPacket readXmlPacket(QByteArrayView bytes) {
 }
 
 QByteArray writeXmlPacket(const DataPacket& packet) {
-    for (const PacketField& field : packet.fields) {
-        if (!isAttributeName(field.name))
-            throw DatabaseError(
-                u"The field name '%1' cannot be written in an XML data packet"_s.arg(field.name));
-    }
+    const QStringList attributeNames = rowAttributeNames(packet.fields);
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
@@ -265,9 +259,12 @@ QByteArray writeXmlPacket(const DataPacket& packet) {
     xml.writeAttribute(u"Version"_s, u"2.0"_s);
     xml.writeStartElement(u"METADATA"_s);
     xml.writeStartElement(u"FIELDS"_s);
-    for (const PacketField& field : packet.fields) {
+    for (qsizetype f = 0; f < packet.fields.size(); ++f) {
+        const PacketField& field = packet.fields[f];
         xml.writeEmptyElement(u"FIELD"_s);
-        xml.writeAttribute(u"attrname"_s, field.name);
+        if (attributeNames[f] != field.name)
+            xml.writeAttribute(u"fieldname"_s, xmlSafe(field.name));
+        xml.writeAttribute(u"attrname"_s, attributeNames[f]);
         xml.writeAttribute(u"fieldtype"_s, xmlSafe(field.type));
         if (field.width >= 0)
             xml.writeAttribute(u"WIDTH"_s, QString::number(field.width));
@@ -281,7 +278,7 @@ QByteArray writeXmlPacket(const DataPacket& packet) {
         for (qsizetype f = 0; f < packet.fields.size(); ++f) {
             const QStringView value = packet.columns[f].at(r);
             if (!value.isEmpty())
-                xml.writeAttribute(packet.fields[f].name, xmlSafe(value));
+                xml.writeAttribute(attributeNames[f], xmlSafe(value));
         }
     }
     xml.writeEndElement();

@@ -90,11 +90,49 @@ TEST_P(PacketForm, ReadsBackWhatItWroteAndWritesTheSameBytesAgain) {
 INSTANTIATE_TEST_SUITE_P(Forms, PacketForm, testing::ValuesIn(forms),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Extra fields whose names XML cannot take as attribute names, beside fields
+// without a declared width or narrower than their values.
+TEST_P(PacketForm, KeepsEveryFieldWhateverItsName) {
+    DataPacket packet = childPacket({});
+    const QStringList names{u"data de nascimento"_s, u"1º contato"_s, u"pai:mãe"_s, u"xmlns"_s,
+                            u"XMLnota"_s, u"«apelido»"_s, u""_s, u"tab\tcr\rlf\n"_s,
+                            // The name "1a" would take this one as its attribute name.
+                            u"_x0031_a"_s, u"1a"_s};
+    for (const QString& name : names)
+        packet.fields.append({name, u"string"_s, 20});
+    packet.fields.append({u"sem largura"_s, u"string"_s, -1});
+    packet.fields.append({u"estreito"_s, u"string"_s, 2});
+    Record record(packet.fields.size());
+    for (qsizetype f = 0; f < record.size(); ++f)
+        record[f] = u"v%1 \t\r\n"_s.arg(f);
+    record.last() = QString(300, u'x');
+    packet.appendRecord(record);
+
+    const DataPacket read = readPacket(GetParam().write(packet));
+    EXPECT_EQ(read.fields, packet.fields);
+    EXPECT_EQ(recordsOf(read), recordsOf(packet));
+}
+
 TEST(XmlPacket, LeavesOutWhatXmlCannotCarryAndKeepsTheRest) {
     Record record(8);
     record[0] = u"A\u0001B\uFFFF"_s + QChar(0xD800) + u"C\U0001F600"_s;
     const DataPacket read = readXmlPacket(writeXmlPacket(childPacket({record})));
     EXPECT_EQ(read.record(0)[0], u"ABC\U0001F600"_s);
+}
+
+// What is read is what either form keeps: the C0 controls XML cannot carry
+// are left out of names and values.
+TEST(BinaryPacket, LeavesOutWhatXmlCannotCarryOnReading) {
+    DataPacket packet = childPacket({});
+    packet.fields.append({u"extra\u0001"_s, u"string"_s, 20});
+    Record record(packet.fields.size());
+    record[0] = u"\u0000A\tB\u001F\r\n"_s;
+    record[8] = u"\u0002"_s;
+    packet.appendRecord(record);
+    const DataPacket read = readBinaryPacket(writeBinaryPacket(packet));
+    EXPECT_EQ(read.fields.last().name, u"extra"_s);
+    EXPECT_EQ(read.record(0)[0], u"A\tB\r\n"_s);
+    EXPECT_EQ(read.record(0)[8], u""_s);
 }
 
 TEST(BinaryPacket, RefusesTextOutsideWindows1252) {
@@ -233,6 +271,12 @@ const DamageCase damageCases[] = {
      "packet"_s},
     {"BadNullFlags", withRecords(emptyBody(), 1, hex("00 5655 5555")),
      u"Damaged data packet at offset 243: field 1 of record 1 has the null flags 2"_s},
+    {"BinaryFieldTwice",
+     writeBinaryPacket({{{u"nome"_s, u"string"_s, 50}, {u"NOME"_s, u"string"_s, 50}}, {}}),
+     u"Damaged data packet at offset 49: field 'NOME' is described twice"_s},
+    {"OneByteWidth", patched(emptyBody(), 43, hex("01")),
+     u"Damaged data packet at offset 37: the WIDTH of field 'nome' is not a two-byte unsigned "
+     "number"_s},
     {"TrailingBytes", emptyBody() + "x",
      u"Damaged data packet at offset 242: 1 bytes follow the last record"_s},
     {"NotXml", "hello", u"Damaged data packet at line 1, column 1: Start tag expected."_s},
@@ -253,6 +297,11 @@ const DamageCase damageCases[] = {
      "<FIELD attrname=\"NOME\" fieldtype=\"string\"/></FIELDS></METADATA>"
      "</DATAPACKET>",
      u"Damaged data packet at line 1: field 'NOME' is described twice"_s},
+    {"AttrnameTwice",
+     "<DATAPACKET><METADATA><FIELDS><FIELD fieldname=\"a b\" attrname=\"a\" fieldtype=\"string\"/>"
+     "<FIELD fieldname=\"a:b\" attrname=\"a\" fieldtype=\"string\"/></FIELDS></METADATA>"
+     "</DATAPACKET>",
+     u"Damaged data packet at line 1: fields 'a b' and 'a:b' share the attrname \"a\""_s},
     {"InvalidDeclaredUtf8", "<?xml version=\"1.0\" encoding=\"utf-8\"?><DATAPACKET \xC3/>",
      u"Damaged data packet at offset 50: the text is not valid UTF-8"_s},
     {"UnsupportedEncoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><DATAPACKET/>",
