@@ -133,8 +133,8 @@ private:
         if (attributes.hasAttribute(u"WIDTH"_s)) {
             bool ok = false;
             field.width = attributes.value(u"WIDTH"_s).toInt(&ok);
-            if (!ok || field.width < 0 || field.width > 0xFFFF)
-                fail(u"field '%1' has the WIDTH \"%2\", not a number from 0 to 65535"_s.arg(
+            if (!ok || field.width < 0)
+                fail(u"field '%1' has the WIDTH \"%2\", not a number from 0 to 2147483647"_s.arg(
                     field.name, attributes.value(u"WIDTH"_s)));
         }
         m_packet.fields.append(field);

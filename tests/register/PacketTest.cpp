@@ -113,6 +113,13 @@ TEST_P(PacketForm, KeepsEveryFieldWhateverItsName) {
     EXPECT_EQ(recordsOf(read), recordsOf(packet));
 }
 
+// The data file widens a field to its longest value, which XML does not bound.
+TEST(XmlPacket, KeepsAWidthPast65535) {
+    DataPacket packet;
+    packet.fields.append({u"nome"_s, u"string"_s, 70'000});
+    EXPECT_EQ(readXmlPacket(writeXmlPacket(packet)).fields, packet.fields);
+}
+
 TEST(XmlPacket, LeavesOutWhatXmlCannotCarryAndKeepsTheRest) {
     Record record(8);
     record[0] = u"A\u0001B\uFFFF"_s + QChar(0xD800) + u"C\U0001F600"_s;
@@ -291,7 +298,7 @@ const DamageCase damageCases[] = {
      "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\" "
      "WIDTH=\"-1\"/></FIELDS></METADATA></DATAPACKET>",
      u"Damaged data packet at line 1: field 'nome' has the WIDTH \"-1\", not a number from 0 to "
-     "65535"_s},
+     "2147483647"_s},
     {"FieldTwice",
      "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\"/>"
      "<FIELD attrname=\"NOME\" fieldtype=\"string\"/></FIELDS></METADATA>"
