@@ -79,6 +79,8 @@ QByteArray readFile(const QString& path) {
 void throughDataFile(QByteArrayView bytes, const DataPacket& packet, const QString& name) {
     // In memory: every close syncs the file it writes.
     static QTemporaryDir folder(u"/dev/shm/zimbrel-round-trip-XXXXXX"_s);
+    if (!folder.isValid())
+        differs("setup", u"no temporary folder in /dev/shm"_s);
     const QString path = folder.path() + u'/' + name;
     writeFile(path, bytes);
     Register first;

@@ -8,8 +8,4 @@ bool FieldNameSet::insert(const QString& name) {
     return m_folded.size() != before;
 }
 
-bool FieldNameSet::contains(const QString& name) const {
-    return m_folded.contains(name.toCaseFolded());
-}
-
 } // namespace zimbrel

@@ -12,7 +12,6 @@ public:
     void reserve(qsizetype size) { m_folded.reserve(size); }
     // Adds the name; false when it was taken already.
     bool insert(const QString& name);
-    bool contains(const QString& name) const;
 
 private:
     // Case folded as QString::compare folds without regard to case.
