@@ -2,9 +2,12 @@
 
 #include "ChildRecord.h"
 #include "DatabaseError.h"
+#include "FieldNameSet.h"
 #include "core/Windows1252.h"
 
 #include <QtEndian>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,18 +60,6 @@ public:
     quint8 u8(QStringView what) { return quint8(take(1, what)[0]); }
     quint16 u16(QStringView what) { return qFromLittleEndian<quint16>(take(2, what).data()); }
     quint32 u32(QStringView what) { return qFromLittleEndian<quint32>(take(4, what).data()); }
-    quint32 unsignedOfSize(quint32 size, QStringView what) {
-        switch (size) {
-        case 1:
-            return u8(what);
-        case 2:
-            return u16(what);
-        case 4:
-            return u32(what);
-        default:
-            fail(u"%1 has an unsupported size of %2 bytes"_s.arg(what).arg(size));
-        }
-    }
 
     [[noreturn]] void fail(const QString& what) const { failAt(m_position, what); }
     [[noreturn]] static void failAt(qsizetype offset, const QString& what) {
@@ -79,6 +70,21 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
 };
+
+// Windows-1252 text without the C0 controls XML cannot carry (all but tab,
+// line feed and carriage return), so that what is read is what either form
+// keeps.
+QString keptText(QByteArrayView bytes) {
+    const auto cannotCarry = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+    };
+    if (std::none_of(bytes.begin(), bytes.end(), cannotCarry))
+        return fromWindows1252(bytes);
+    QByteArray kept = bytes.toByteArray();
+    kept.removeIf(cannotCarry);
+    return fromWindows1252(kept);
+}
 
 // Reads a list of properties (of the packet or of a field) and returns the
 // WIDTH, or -1 when the list has none.
@@ -93,15 +99,13 @@ int readProperties(Cursor& in, QStringView owner) {
         const quint32 type = in.u32(u"the type of property %1 of %2"_s.arg(name, owner));
         if (type & varyingBit)
             Cursor::failAt(start, u"property %1 of %2 has a varying size"_s.arg(name, owner));
+        // The WIDTH as the writer writes it, so that the field descriptions
+        // written back never outgrow the ones read.
         if (name == u"WIDTH"_s) {
-            if (kindPart(type) != kindUnsigned)
-                Cursor::failAt(start, u"the WIDTH of %1 is not an unsigned number"_s.arg(owner));
-            const quint32 value =
-                in.unsignedOfSize(sizePart(type), u"the WIDTH of %1"_s.arg(owner));
-            if (value > 0xFFFF)
+            if (type != widthPropertyType)
                 Cursor::failAt(start,
-                               u"the WIDTH of %1 is %2, more than 65535"_s.arg(owner).arg(value));
-            width = int(value);
+                               u"the WIDTH of %1 is not a two-byte unsigned number"_s.arg(owner));
+            width = in.u16(u"the WIDTH of %1"_s.arg(owner));
         } else {
             in.take(sizePart(type), u"property %1 of %2"_s.arg(name, owner));
         }
@@ -123,6 +127,15 @@ void putU32(QByteArray& out, quint32 value) {
 
 [[noreturn]] void cannotWrite(const QString& why) {
     throw DatabaseError(u"The binary data packet cannot hold %1"_s.arg(why));
+}
+
+// The length of the field's longest value, in bytes once stored: one per
+// character for any text Windows-1252 can store.
+int longestValue(const DataPacket& packet, qsizetype field) {
+    qsizetype longest = 0;
+    for (qsizetype row = 0; row < packet.recordCount(); ++row)
+        longest = std::max(longest, packet.columns[field].at(row).size());
+    return int(std::min<qsizetype>(longest, 0xFFFF + 1));
 }
 
 QByteArray encoded(QStringView text, const QString& what) {
@@ -164,13 +177,17 @@ DataPacket readBinaryPacket(QByteArrayView bytes) {
 
     DataPacket packet;
     packet.fields.reserve(fieldCount);
+    FieldNameSet names;
+    names.reserve(fieldCount);
     QList<quint32> prefixes;
     for (quint16 i = 0; i < fieldCount; ++i) {
         const qsizetype start = in.position();
         const QString what = u"field description %1"_s.arg(i + 1);
         const quint8 nameLength = in.u8(what);
         PacketField field;
-        field.name = fromWindows1252(in.take(nameLength, what));
+        field.name = keptText(in.take(nameLength, what));
+        if (!names.insert(field.name))
+            Cursor::failAt(start, u"field '%1' is described twice"_s.arg(field.name));
         const quint32 type = in.u32(u"the type of field '%1'"_s.arg(field.name));
         const quint32 prefix = sizePart(type);
         if (kindPart(type) != kindText || !(type & varyingBit) || (prefix != 1 && prefix != 2))
@@ -215,8 +232,8 @@ DataPacket readBinaryPacket(QByteArrayView bytes) {
                         flags));
             const QString valueWhat =
                 u"field '%1' of record %2"_s.arg(packet.fields[f].name).arg(r + 1);
-            const quint32 length = in.unsignedOfSize(prefixes[f], valueWhat);
-            packet.columns[f].append(fromWindows1252(in.take(length, valueWhat)));
+            const quint32 length = prefixes[f] == 1 ? in.u8(valueWhat) : in.u16(valueWhat);
+            packet.columns[f].append(keptText(in.take(length, valueWhat)));
         }
     }
     if (in.remaining() != 0)
@@ -229,24 +246,27 @@ QByteArray writeBinaryPacket(const DataPacket& packet) {
         cannotWrite(u"%1 fields"_s.arg(packet.fields.size()));
     QByteArray descriptions;
     QList<quint32> prefixes;
-    for (const PacketField& field : packet.fields) {
+    for (qsizetype f = 0; f < packet.fields.size(); ++f) {
+        const PacketField& field = packet.fields[f];
         const QByteArray name = encoded(field.name, u"the field name '%1'"_s.arg(field.name));
         if (name.size() > 255)
             cannotWrite(u"the field name '%1'"_s.arg(field.name));
-        const int width = std::max(field.width, 0);
-        if (width > 0xFFFF)
-            cannotWrite(u"the width %1 of field '%2'"_s.arg(width).arg(field.name));
-        const quint32 prefix = width > 255 ? 2 : 1;
+        if (field.width > 0xFFFF)
+            cannotWrite(u"the width %1 of field '%2'"_s.arg(field.width).arg(field.name));
+        const quint32 prefix = std::max(field.width, longestValue(packet, f)) > 255 ? 2 : 1;
         prefixes.append(prefix);
         descriptions.append(char(name.size()));
         descriptions.append(name);
         putU32(descriptions, (kindText << 16) | varyingBit | prefix);
         putU16(descriptions, 0);
-        putU16(descriptions, 1);
-        descriptions.append(char(5));
-        descriptions.append("WIDTH");
-        putU32(descriptions, widthPropertyType);
-        putU16(descriptions, quint16(width));
+        // A field without a declared width is written without one.
+        putU16(descriptions, field.width < 0 ? 0 : 1);
+        if (field.width >= 0) {
+            descriptions.append(char(5));
+            descriptions.append("WIDTH");
+            putU32(descriptions, widthPropertyType);
+            putU16(descriptions, quint16(field.width));
+        }
     }
     putU16(descriptions, 0);
     const qsizetype dataOffset = headerLength + descriptions.size();

@@ -69,15 +69,11 @@ QString rescuePath(const QString& folder, const QString& dataPath) {
     return path;
 }
 
-// Writes the packet where the user will find it; returns the sentence that
-// tells where it went, or why it could not be written.
+// Writes the packet where the user will find it, in XML, which holds
+// whatever either form holds; returns the sentence that tells where it went,
+// or why it could not be written.
 QString writeRescueCopy(const DataPacket& packet, const QString& dataPath) {
-    QByteArray bytes;
-    try {
-        bytes = writeXmlPacket(packet);
-    } catch (const DatabaseError& error) {
-        return u"No rescue copy could be written either: %1"_s.arg(error.message());
-    }
+    const QByteArray bytes = writeXmlPacket(packet);
     QString reason;
     for (const QString& folder :
          {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath(),
@@ -111,6 +107,7 @@ void DataFile::open(Register& data) {
     // from: the eight child fields first, in their own order, then the rest.
     FieldList fields;
     QList<qsizetype> sources;
+    QList<bool> bound(packet.fields.size());
     m_types.clear();
     for (const FieldDef& child : childFields()) {
         const qsizetype source = indexOfField(packet, child.name);
@@ -122,9 +119,10 @@ void DataFile::open(Register& data) {
                 child.name, fieldTypeName(textType), fieldTypeName(field.type)));
         fields.append({child.name, field.width >= 0 ? field.width : child.width});
         sources.append(source);
+        bound[source] = true;
     }
     for (qsizetype source = 0; source < packet.fields.size(); ++source) {
-        if (sources.contains(source))
+        if (bound[source])
             continue;
         const PacketField& field = packet.fields[source];
         fields.append({field.name, std::max(field.width, 0)});

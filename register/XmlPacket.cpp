@@ -1,8 +1,9 @@
 #include "XmlPacket.h"
 
 #include "DatabaseError.h"
-#include "core/Utf8.h"
-#include "core/Windows1252.h"
+#include "FieldNameSet.h"
+#include "RowAttributeNames.h"
+#include "XmlEncoding.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -17,73 +18,8 @@ namespace zimbrel {
 
 namespace {
 
-enum class Encoding { Utf8, Latin1, Windows1252 };
-
 [[noreturn]] void failAtLine(qint64 line, const QString& what) {
     throw DatabaseError(u"Damaged data packet at line %1: %2"_s.arg(line).arg(what));
-}
-
-// The XML declaration at the start (after a byte order mark), or an empty
-// view when there is none.
-QByteArrayView declarationOf(QByteArrayView bytes) {
-    if (!bytes.startsWith("<?xml") || bytes.size() < 6 || !QChar::isSpace(bytes[5]))
-        return {};
-    const qsizetype end = bytes.indexOf("?>");
-    return end < 0 ? QByteArrayView() : bytes.first(end + 2);
-}
-
-// The value of the declaration's encoding pseudo-attribute, or empty.
-QByteArray declaredEncoding(QByteArrayView declaration) {
-    const qsizetype at = declaration.indexOf("encoding");
-    if (at < 0)
-        return {};
-    qsizetype i = at + 8;
-    while (i < declaration.size() && (QChar::isSpace(declaration[i]) || declaration[i] == '='))
-        ++i;
-    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
-        return {};
-    const qsizetype end = declaration.indexOf(declaration[i], i + 1);
-    return end < 0 ? QByteArray() : declaration.sliced(i + 1, end - i - 1).toByteArray().toLower();
-}
-
-Encoding encodingNamed(const QByteArray& name) {
-    if (name == "utf-8" || name == "utf8")
-        return Encoding::Utf8;
-    if (name == "iso-8859-1" || name == "iso8859-1" || name == "iso_8859-1" || name == "latin1" ||
-        name == "latin-1" || name == "l1")
-        return Encoding::Latin1;
-    // ASCII is read as its superset, as the tools that wrote such files did.
-    if (name == "windows-1252" || name == "cp1252" || name == "x-cp1252" || name == "us-ascii" ||
-        name == "ascii")
-        return Encoding::Windows1252;
-    failAtLine(1, u"the encoding \"%1\" is not supported"_s.arg(QString::fromLatin1(name)));
-}
-
-// The document as UTF-8 for the stream reader: the bytes themselves when they
-// are UTF-8 already, else a converted copy in `converted` whose declaration is
-// replaced by as many line feeds, so that line numbers still match the file.
-QByteArrayView asUtf8(QByteArrayView bytes, QByteArray& converted) {
-    constexpr QByteArrayView bom("\xEF\xBB\xBF");
-    const bool hasBom = bytes.startsWith(bom);
-    const QByteArrayView body = hasBom ? bytes.sliced(bom.size()) : bytes;
-    const QByteArrayView declaration = declarationOf(body);
-    const QByteArray name = declaredEncoding(declaration);
-    Encoding encoding = hasBom ? Encoding::Utf8 : Encoding::Windows1252;
-    if (!name.isEmpty() && !hasBom)
-        encoding = encodingNamed(name);
-    const qsizetype invalid =
-        encoding == Encoding::Utf8 || name.isEmpty() ? firstInvalidUtf8(bytes) : -1;
-    if (encoding == Encoding::Utf8 && invalid >= 0)
-        throw DatabaseError(
-            u"Damaged data packet at offset %1: the text is not valid UTF-8"_s.arg(invalid));
-    if (encoding == Encoding::Utf8 || (name.isEmpty() && invalid < 0))
-        return bytes;
-
-    const QByteArrayView rest = body.sliced(declaration.size());
-    const QString text =
-        encoding == Encoding::Latin1 ? QString::fromLatin1(rest) : fromWindows1252(rest);
-    converted = QByteArray(declaration.count('\n'), '\n') + text.toUtf8();
-    return converted;
 }
 
 // A field value as a key to its first record. Qt's seeded string hash is
@@ -175,21 +111,30 @@ private:
     void readField() {
         const QXmlStreamAttributes attributes = m_xml.attributes();
         PacketField field;
-        field.name = attributes.value(u"attrname"_s).toString();
-        if (field.name.isEmpty())
+        QString attributeName = attributes.value(u"attrname"_s).toString();
+        if (attributeName.isEmpty())
             fail(u"a <FIELD> without attrname"_s);
-        for (const PacketField& other : std::as_const(m_packet.fields)) {
-            if (other.name.compare(field.name, Qt::CaseInsensitive) == 0)
-                fail(u"field '%1' is described twice"_s.arg(field.name));
-        }
+        // A name XML cannot take as an attribute name stands in fieldname.
+        field.name = attributes.hasAttribute(u"fieldname"_s)
+                         ? attributes.value(u"fieldname"_s).toString()
+                         : attributeName;
+        if (!m_names.insert(field.name))
+            fail(u"field '%1' is described twice"_s.arg(field.name));
+        if (const qsizetype other = m_fieldOfAttribute.value(attributeName, -1); other >= 0)
+            fail(u"fields '%1' and '%2' share the attrname \"%3\""_s.arg(
+                m_packet.fields[other].name, field.name, attributeName));
+        m_attributeNames.append(std::move(attributeName));
+        // The key views the kept name's characters, which stay put when the
+        // list grows.
+        m_fieldOfAttribute.insert(m_attributeNames.last(), m_packet.fields.size());
         if (!attributes.hasAttribute(u"fieldtype"_s))
             fail(u"field '%1' has no fieldtype"_s.arg(field.name));
         field.type = attributes.value(u"fieldtype"_s).toString();
         if (attributes.hasAttribute(u"WIDTH"_s)) {
             bool ok = false;
             field.width = attributes.value(u"WIDTH"_s).toInt(&ok);
-            if (!ok || field.width < 0 || field.width > 0xFFFF)
-                fail(u"field '%1' has the WIDTH \"%2\", not a number from 0 to 65535"_s.arg(
+            if (!ok || field.width < 0)
+                fail(u"field '%1' has the WIDTH \"%2\", not a number from 0 to 2147483647"_s.arg(
                     field.name, attributes.value(u"WIDTH"_s)));
         }
         m_packet.fields.append(field);
@@ -230,17 +175,19 @@ private:
             }
             values.fill(QStringView());
             const QXmlStreamAttributes attributes = m_xml.attributes();
-            for (qsizetype a = 0; a < attributes.size(); ++a) {
-                const QStringView name = attributes[a].qualifiedName();
-                // Rows written by us and by earlier tools list the fields in
-                // order: try the attribute's own position first.
-                qsizetype field = a < fieldCount && m_packet.fields[a].name == name ? a : -1;
-                for (qsizetype f = 0; field < 0 && f < fieldCount; ++f) {
-                    if (m_packet.fields[f].name == name)
-                        field = f;
+            // Rows written by us and by earlier tools list the fields in
+            // order, leaving out those without a value: the field after the
+            // last one found is tried before the table.
+            qsizetype next = 0;
+            for (const QXmlStreamAttribute& attribute : attributes) {
+                const QStringView name = attribute.qualifiedName();
+                const qsizetype field = next < fieldCount && m_attributeNames[next] == name
+                                            ? next
+                                            : m_fieldOfAttribute.value(name, -1);
+                if (field >= 0) {
+                    values[field] = attribute.value();
+                    next = field + 1;
                 }
-                if (field >= 0)
-                    values[field] = attributes[a].value();
             }
             for (qsizetype field = 0; field < fieldCount; ++field)
                 appendShared(field, values[field]);
@@ -251,6 +198,10 @@ private:
     QBuffer m_buffer;
     QXmlStreamReader m_xml;
     DataPacket m_packet;
+    FieldNameSet m_names;
+    // Each field's attribute name in <ROW>, and the field of each.
+    QStringList m_attributeNames;
+    QHash<QStringView, qsizetype> m_fieldOfAttribute;
     QList<QHash<SharedKey, FirstSeen>> m_seen;
 };
 
@@ -290,32 +241,15 @@ QString xmlSafe(QStringView value) {
     return safe;
 }
 
-// Whether a field name can stand as an attribute of <ROW>; names with a
-// colon or beginning with "xml" would be taken for namespace markup.
-bool isAttributeName(const QString& name) {
-    if (name.isEmpty() || !(name[0].isLetter() || name[0] == u'_') ||
-        name.startsWith(u"xml"_s, Qt::CaseInsensitive))
-        return false;
-    for (const QChar c : name) {
-        if (!c.isLetterOrNumber() && c != u'_' && c != u'-' && c != u'.')
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 DataPacket readXmlPacket(QByteArrayView bytes) {
     QByteArray converted;
-    return Reader(asUtf8(bytes, converted)).read();
+    return Reader(xmlAsUtf8(bytes, converted)).read();
 }
 
 QByteArray writeXmlPacket(const DataPacket& packet) {
-    for (const PacketField& field : packet.fields) {
-        if (!isAttributeName(field.name))
-            throw DatabaseError(
-                u"The field name '%1' cannot be written in an XML data packet"_s.arg(field.name));
-    }
+    const QStringList attributeNames = rowAttributeNames(packet.fields);
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
@@ -325,9 +259,12 @@ QByteArray writeXmlPacket(const DataPacket& packet) {
     xml.writeAttribute(u"Version"_s, u"2.0"_s);
     xml.writeStartElement(u"METADATA"_s);
     xml.writeStartElement(u"FIELDS"_s);
-    for (const PacketField& field : packet.fields) {
+    for (qsizetype f = 0; f < packet.fields.size(); ++f) {
+        const PacketField& field = packet.fields[f];
         xml.writeEmptyElement(u"FIELD"_s);
-        xml.writeAttribute(u"attrname"_s, field.name);
+        if (attributeNames[f] != field.name)
+            xml.writeAttribute(u"fieldname"_s, xmlSafe(field.name));
+        xml.writeAttribute(u"attrname"_s, attributeNames[f]);
         xml.writeAttribute(u"fieldtype"_s, xmlSafe(field.type));
         if (field.width >= 0)
             xml.writeAttribute(u"WIDTH"_s, QString::number(field.width));
@@ -341,7 +278,7 @@ QByteArray writeXmlPacket(const DataPacket& packet) {
         for (qsizetype f = 0; f < packet.fields.size(); ++f) {
             const QStringView value = packet.columns[f].at(r);
             if (!value.isEmpty())
-                xml.writeAttribute(packet.fields[f].name, xmlSafe(value));
+                xml.writeAttribute(attributeNames[f], xmlSafe(value));
         }
     }
     xml.writeEndElement();

@@ -1,9 +1,9 @@
 #include "core/DataFolder.h"
+#include "register/BinaryPacket.h"
 #include "register/ChildRecord.h"
 #include "register/DataFile.h"
 #include "register/DatabaseError.h"
 #include "register/Register.h"
-#include "register/XmlPacket.h"
 #include "tests/core/TemporaryHome.h"
 
 #include <QDir>
@@ -84,11 +84,14 @@ class CloseFailure : public TemporaryHome, public testing::WithParamInterface<Fa
 TEST_P(CloseFailure, KeepsThePreviousFileAndRescuesTheChildren) {
     const FailureCase& c = GetParam();
     const QString previousPath = dataFolder() + u'/' + c.fileName;
+    // The previous file has an extra field whose name XML cannot take as an
+    // attribute name: the rescue copy must keep it all the same.
     DataPacket packet;
     for (const FieldDef& field : childFields())
         packet.fields.append({field.name, u"string"_s, field.width});
-    packet.appendRecord({u"ANA"_s});
-    const QByteArray previous = writeXmlPacket(packet);
+    packet.fields.append({u"1º contato"_s, u"string"_s, 10});
+    packet.appendRecord({u"ANA"_s, {}, {}, {}, {}, {}, {}, {}, u"sim"_s});
+    const QByteArray previous = writeBinaryPacket(packet);
     if (c.previous)
         writeFile(previousPath, previous);
     c.breakIt(root());
@@ -129,6 +132,10 @@ TEST_P(CloseFailure, KeepsThePreviousFileAndRescuesTheChildren) {
     DataFile(rescue).open(rescued);
     ASSERT_EQ(rescued.recordCount(), c.previous ? 2 : 1);
     EXPECT_EQ(rescued.record(rescued.recordCount() - 1).value(0), c.child);
+    if (c.previous) {
+        EXPECT_EQ(rescued.fields().last().name, u"1º contato"_s);
+        EXPECT_EQ(rescued.record(0).value(8), u"sim"_s);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloseFailure, testing::ValuesIn(failureCases),

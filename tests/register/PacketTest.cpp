@@ -90,6 +90,36 @@ TEST_P(PacketForm, ReadsBackWhatItWroteAndWritesTheSameBytesAgain) {
 INSTANTIATE_TEST_SUITE_P(Forms, PacketForm, testing::ValuesIn(forms),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Extra fields whose names XML cannot take as attribute names, beside fields
+// without a declared width or narrower than their values.
+TEST_P(PacketForm, KeepsEveryFieldWhateverItsName) {
+    DataPacket packet = childPacket({});
+    const QStringList names{u"data de nascimento"_s, u"1º contato"_s, u"pai:mãe"_s, u"xmlns"_s,
+                            u"XMLnota"_s, u"«apelido»"_s, u""_s, u"tab\tcr\rlf\n"_s,
+                            // The name "1a" would take this one as its attribute name.
+                            u"_x0031_a"_s, u"1a"_s};
+    for (const QString& name : names)
+        packet.fields.append({name, u"string"_s, 20});
+    packet.fields.append({u"sem largura"_s, u"string"_s, -1});
+    packet.fields.append({u"estreito"_s, u"string"_s, 2});
+    Record record(packet.fields.size());
+    for (qsizetype f = 0; f < record.size(); ++f)
+        record[f] = u"v%1 \t\r\n"_s.arg(f);
+    record.last() = QString(300, u'x');
+    packet.appendRecord(record);
+
+    const DataPacket read = readPacket(GetParam().write(packet));
+    EXPECT_EQ(read.fields, packet.fields);
+    EXPECT_EQ(recordsOf(read), recordsOf(packet));
+}
+
+// The data file widens a field to its longest value, which XML does not bound.
+TEST(XmlPacket, KeepsAWidthPast65535) {
+    DataPacket packet;
+    packet.fields.append({u"nome"_s, u"string"_s, 70'000});
+    EXPECT_EQ(readXmlPacket(writeXmlPacket(packet)).fields, packet.fields);
+}
+
 TEST(XmlPacket, LeavesOutWhatXmlCannotCarryAndKeepsTheRest) {
     Record record(8);
     record[0] = u"A\u0001B\uFFFF"_s + QChar(0xD800) + u"C\U0001F600"_s;
@@ -97,10 +127,37 @@ TEST(XmlPacket, LeavesOutWhatXmlCannotCarryAndKeepsTheRest) {
     EXPECT_EQ(read.record(0)[0], u"ABC\U0001F600"_s);
 }
 
+// What is read is what either form keeps: the C0 controls XML cannot carry
+// are left out of names and values.
+TEST(BinaryPacket, LeavesOutWhatXmlCannotCarryOnReading) {
+    DataPacket packet = childPacket({});
+    packet.fields.append({u"extra\u0001"_s, u"string"_s, 20});
+    Record record(packet.fields.size());
+    record[0] = u"\u0000A\tB\u001F\r\n"_s;
+    record[8] = u"\u0002"_s;
+    packet.appendRecord(record);
+    const DataPacket read = readBinaryPacket(writeBinaryPacket(packet));
+    EXPECT_EQ(read.fields.last().name, u"extra"_s);
+    EXPECT_EQ(read.record(0)[0], u"A\tB\r\n"_s);
+    EXPECT_EQ(read.record(0)[8], u""_s);
+}
+
 TEST(BinaryPacket, RefusesTextOutsideWindows1252) {
     Record record(8);
     record[0] = u"Ω"_s;
     EXPECT_THROW(writeBinaryPacket(childPacket({record})), DatabaseError);
+}
+
+// The text in UTF-16 with its byte order mark, as a text editor's "Unicode"
+// save writes it.
+QByteArray utf16(const QString& text, QSysInfo::Endian order) {
+    QByteArray bytes;
+    for (const QChar c : QString(QChar::ByteOrderMark) + text) {
+        const char pair[2] = {char(c.unicode() & 0xFF), char(c.unicode() >> 8)};
+        bytes.append(order == QSysInfo::LittleEndian ? pair[0] : pair[1]);
+        bytes.append(order == QSysInfo::LittleEndian ? pair[1] : pair[0]);
+    }
+    return bytes;
 }
 
 const QByteArray nomeOnly = "<METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\" "
@@ -117,10 +174,16 @@ const XmlCase xmlCases[] = {
      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET>" + nomeOnly +
          "<ROWDATA><ROW nome=\"JO\xC3\x83O\"/></ROWDATA></DATAPACKET>",
      u"JOÃO"_s},
+    // Labelled ISO-8859-1 but written on Windows: read as Windows-1252, as
+    // browsers do, so that the curly quotes and the euro survive.
     {"DeclaredLatin1",
      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><DATAPACKET>" + nomeOnly +
-         "<ROWDATA><ROW nome=\"JO\xC3O \x80\"/></ROWDATA></DATAPACKET>",
-     u"JOÃO \u0080"_s},
+         "<ROWDATA><ROW nome=\"JO\xC3O \x80 \x92\"/></ROWDATA></DATAPACKET>",
+     u"JOÃO € ’"_s},
+    {"DeclaredLatin1Alias",
+     "<?xml version=\"1.0\" encoding=\"ISO_8859-1:1987\"?><DATAPACKET>" + nomeOnly +
+         "<ROWDATA><ROW nome=\"\x93NO\x94\"/></ROWDATA></DATAPACKET>",
+     u"“NO”"_s},
     {"DeclaredWindows1252",
      "<?xml version=\"1.0\" encoding=\"windows-1252\"?><DATAPACKET>" + nomeOnly +
          "<ROWDATA><ROW nome=\"JO\xC3O \x80\"/></ROWDATA></DATAPACKET>",
@@ -138,6 +201,17 @@ const XmlCase xmlCases[] = {
      "\xEF\xBB\xBF<DATAPACKET>" + nomeOnly +
          "<ROWDATA><ROW nome=\"\xC3\xA9\"/></ROWDATA></DATAPACKET>",
      u"é"_s},
+    {"Utf16LittleEndian",
+     utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<DATAPACKET>"_s +
+               QString::fromLatin1(nomeOnly) +
+               u"<ROWDATA><ROW nome=\"CONCEIÇÃO € \U0001F600\"/></ROWDATA></DATAPACKET>"_s,
+           QSysInfo::LittleEndian),
+     u"CONCEIÇÃO € \U0001F600"_s},
+    {"Utf16BigEndianUndeclared",
+     utf16(u"<DATAPACKET>"_s + QString::fromLatin1(nomeOnly) +
+               u"<ROWDATA><ROW nome=\"JOÃO\"/></ROWDATA></DATAPACKET>"_s,
+           QSysInfo::BigEndian),
+     u"JOÃO"_s},
     {"UnknownPartsSkipped",
      "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"nome\" "
      "fieldtype=\"string\" WIDTH=\"50\" required=\"true\"><PARAM x=\"1\"/></FIELD></FIELDS>"
@@ -204,6 +278,12 @@ const DamageCase damageCases[] = {
      "packet"_s},
     {"BadNullFlags", withRecords(emptyBody(), 1, hex("00 5655 5555")),
      u"Damaged data packet at offset 243: field 1 of record 1 has the null flags 2"_s},
+    {"BinaryFieldTwice",
+     writeBinaryPacket({{{u"nome"_s, u"string"_s, 50}, {u"NOME"_s, u"string"_s, 50}}, {}}),
+     u"Damaged data packet at offset 49: field 'NOME' is described twice"_s},
+    {"OneByteWidth", patched(emptyBody(), 43, hex("01")),
+     u"Damaged data packet at offset 37: the WIDTH of field 'nome' is not a two-byte unsigned "
+     "number"_s},
     {"TrailingBytes", emptyBody() + "x",
      u"Damaged data packet at offset 242: 1 bytes follow the last record"_s},
     {"NotXml", "hello", u"Damaged data packet at line 1, column 1: Start tag expected."_s},
@@ -218,16 +298,41 @@ const DamageCase damageCases[] = {
      "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\" "
      "WIDTH=\"-1\"/></FIELDS></METADATA></DATAPACKET>",
      u"Damaged data packet at line 1: field 'nome' has the WIDTH \"-1\", not a number from 0 to "
-     "65535"_s},
+     "2147483647"_s},
     {"FieldTwice",
      "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"nome\" fieldtype=\"string\"/>"
      "<FIELD attrname=\"NOME\" fieldtype=\"string\"/></FIELDS></METADATA>"
      "</DATAPACKET>",
      u"Damaged data packet at line 1: field 'NOME' is described twice"_s},
+    {"AttrnameTwice",
+     "<DATAPACKET><METADATA><FIELDS><FIELD fieldname=\"a b\" attrname=\"a\" fieldtype=\"string\"/>"
+     "<FIELD fieldname=\"a:b\" attrname=\"a\" fieldtype=\"string\"/></FIELDS></METADATA>"
+     "</DATAPACKET>",
+     u"Damaged data packet at line 1: fields 'a b' and 'a:b' share the attrname \"a\""_s},
     {"InvalidDeclaredUtf8", "<?xml version=\"1.0\" encoding=\"utf-8\"?><DATAPACKET \xC3/>",
      u"Damaged data packet at offset 50: the text is not valid UTF-8"_s},
     {"UnsupportedEncoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><DATAPACKET/>",
      u"Damaged data packet at line 1: the encoding \"shift_jis\" is not supported"_s},
+    {"Utf16MarkDeclaresLatin1",
+     utf16(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><DATAPACKET/>"_s,
+           QSysInfo::LittleEndian),
+     u"Damaged data packet at line 1: the text begins with a UTF-16LE byte order mark but "
+     "declares the encoding \"iso-8859-1\""_s},
+    {"Utf8MarkDeclaresUtf16",
+     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET/>",
+     u"Damaged data packet at line 1: the text begins with a UTF-8 byte order mark but "
+     "declares the encoding \"utf-16\""_s},
+    {"Utf16WithoutMark", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><DATAPACKET/>",
+     u"Damaged data packet at line 1: the text declares the encoding \"utf-16\" but does not "
+     "begin with a UTF-16 byte order mark"_s},
+    {"Utf16UnclosedAfterTwoLineDeclaration",
+     utf16(u"<?xml version=\"1.0\"\nencoding=\"UTF-16\"?>\n<DATAPACKET>\n"_s +
+               QString::fromLatin1(nomeOnly) + u"\n<ROWDATA><ROW nome=\"A\"/>"_s,
+           QSysInfo::BigEndian),
+     u"Damaged data packet at line 5, column 24: Premature end of document."_s},
+    {"Utf16UnpairedSurrogate",
+     utf16(u"<DATAPACKET "_s + QChar(0xDC00) + u"/>"_s, QSysInfo::LittleEndian),
+     u"Damaged data packet at offset 26: the text is not valid UTF-16"_s},
     {"Empty", "", u"Damaged data packet at line 1, column 0: Premature end of document."_s},
 };
 
