@@ -25,6 +25,10 @@ public:
         m_released = true;
         m_wake.notify_all();
     }
+    bool isHeld() const {
+        const std::lock_guard lock(m_mutex);
+        return m_held;
+    }
     // Waits until the worker is held at its record.
     void waitUntilHeld() {
         std::unique_lock lock(m_mutex);
