@@ -1,6 +1,7 @@
 #include "PreviewWindow.h"
 
 #include "PageView.h"
+#include "PreviewPanel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -48,7 +49,14 @@ PreviewWindow::PreviewWindow(const LabelDefinition& definition, RecordSource& re
     layout->addWidget(m_toolBar);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(u"previewSplitter"_s);
+    m_panel = new PreviewPanel(definition.printSettings, definition.printerSetup.documentName,
+                               m_splitter);
+    m_panel->setObjectName(u"previewPanel"_s);
+    m_panel->setPages(&m_producer.pages());
+    m_splitter->addWidget(m_panel);
     m_splitter->addWidget(m_view);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({200, 600});
     layout->addWidget(m_splitter, 1);
     auto* statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(false);
@@ -63,6 +71,8 @@ PreviewWindow::PreviewWindow(const LabelDefinition& definition, RecordSource& re
             &PreviewWindow::onProductionStopped);
     connect(&m_producer, &PageProducer::failed, this, &PreviewWindow::onProductionFailed);
     connect(m_view, &PageView::currentPageChanged, this, &PreviewWindow::updateCommands);
+    connect(m_view, &PageView::currentPageChanged, m_panel, &PreviewPanel::setCurrentPage);
+    connect(m_panel, &PreviewPanel::pageChosen, this, &PreviewWindow::goToPage);
     connect(m_view, &PageView::zoomChanged, this, &PreviewWindow::updateCommands);
     updateCommands();
     m_view->setFocus();
@@ -205,8 +215,11 @@ void PreviewWindow::goToLastPage() {
 
 void PreviewWindow::onPageAdded(int index) {
     m_view->pagesAdded();
-    if (index == 0)
+    m_panel->pagesAdded();
+    if (index == 0) {
         m_view->goToPage(0);
+        m_panel->setCurrentPage(0);
+    }
     if (m_wantedPage >= 0 && index >= m_wantedPage) {
         m_view->goToPage(m_wantedPage);
         m_wantedPage = -1;

@@ -17,6 +17,7 @@ class QToolBar;
 namespace zimbrel {
 
 class PageView;
+class PreviewPanel;
 class RecordSource;
 
 // Shows an error in the program's standard error box.
@@ -84,6 +85,7 @@ private:
     QActionGroup* m_displayGroup = nullptr;
     QAction* m_closeOrCancel = nullptr;
     QSplitter* m_splitter = nullptr;
+    PreviewPanel* m_panel = nullptr;
     PageView* m_view = nullptr;
     QLabel* m_status = nullptr;
 };
