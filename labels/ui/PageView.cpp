@@ -143,7 +143,30 @@ void PageView::paintEvent(QPaintEvent* event) {
         painter.translate(place.topLeft());
         painter.scale(m_scale, m_scale);
         renderPage((*m_pages)[index], painter);
+        paintMarks(index, painter);
         painter.restore();
+    }
+}
+
+void PageView::setMarks(const QList<TextMatch>& marks) {
+    m_marks = marks;
+    viewport()->update();
+}
+
+// In the page's coordinates at actual size, as the renderer leaves them.
+void PageView::paintMarks(int page, QPainter& painter) const {
+    const double perMicrometreX = viewport()->logicalDpiX() / 25400.0;
+    const double perMicrometreY = viewport()->logicalDpiY() / 25400.0;
+    QColor mark = palette().highlight().color();
+    mark.setAlpha(110);
+    for (const TextMatch& match : m_marks) {
+        if (match.page != page)
+            continue;
+        const zimbrel::Box& box = match.box; // not QFrame::Box
+        painter.fillRect(QRectF(box.left.value() * perMicrometreX, box.top.value() * perMicrometreY,
+                                box.width.value() * perMicrometreX,
+                                box.height.value() * perMicrometreY),
+                         mark);
     }
 }
 

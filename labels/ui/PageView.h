@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageArrangement.h"
+#include "TextMatches.h"
 
 #include <QAbstractScrollArea>
 #include <QList>
@@ -36,6 +37,9 @@ public:
     int currentPage() const { return m_current; }
     void goToPage(int page);
     int pageCount() const;
+    // Marks text found on the pages.
+    void setMarks(const QList<TextMatch>& marks);
+    const QList<TextMatch>& marks() const { return m_marks; }
     // Where a page stands in the viewport now.
     QRect pageRectInViewport(int page) const;
 
@@ -54,6 +58,7 @@ private:
     QPoint contentOrigin() const;
     void arrange();
     void setCurrent(int page);
+    void paintMarks(int page, QPainter& painter) const;
 
     const QList<Page>* m_pages = nullptr;
     PageDisplay m_display = PageDisplay::Single;
@@ -61,6 +66,7 @@ private:
     double m_percent = 100;
     double m_scale = 1;
     int m_current = 0;
+    QList<TextMatch> m_marks;
 };
 
 } // namespace zimbrel

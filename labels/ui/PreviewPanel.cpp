@@ -60,6 +60,10 @@ void PreviewPanel::pagesAdded() {
     }
 }
 
+void PreviewPanel::setSearchBar(QWidget* bar) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
+}
+
 void PreviewPanel::setCurrentPage(int page) {
     m_thumbnails->setCurrentPage(page);
     QTreeWidgetItem* parent = m_reportNode ? m_reportNode : m_outline->invisibleRootItem();

@@ -24,6 +24,8 @@ public:
     void setPages(const QList<Page>* pages);
     void pagesAdded();
     void setCurrentPage(int page);
+    // The search bar stands above the outline while it is open.
+    void setSearchBar(QWidget* bar);
 
 Q_SIGNALS:
     void pageChosen(int page);

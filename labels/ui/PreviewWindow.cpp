@@ -2,6 +2,7 @@
 
 #include "PageView.h"
 #include "PreviewPanel.h"
+#include "TextSearchBar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -54,6 +55,15 @@ PreviewWindow::PreviewWindow(const LabelDefinition& definition, RecordSource& re
     m_panel->setObjectName(u"previewPanel"_s);
     m_panel->setPages(&m_producer.pages());
     m_splitter->addWidget(m_panel);
+    m_searchBar = new TextSearchBar(definition.printSettings.textSearch, m_panel);
+    m_searchBar->setObjectName(u"searchBar"_s);
+    m_searchBar->setPages(&m_producer.pages());
+    m_searchBar->setVisible(false);
+    m_panel->setSearchBar(m_searchBar);
+    connect(m_searchBar, &TextSearchBar::matchFound, this, &PreviewWindow::goToPage);
+    connect(m_searchBar, &TextSearchBar::marksChanged, m_view, &PageView::setMarks);
+    m_textSearch->setVisible(definition.printSettings.textSearch.enabled);
+    m_textSearch->setChecked(definition.printSettings.textSearch.visible);
     m_splitter->addWidget(m_view);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({200, 600});
@@ -102,6 +112,9 @@ void PreviewWindow::buildToolBar() {
             open ? u"Esconder a barra de busca de texto"_s : u"Exibir a barra de busca de texto"_s;
         m_textSearch->setText(hint);
         m_textSearch->setToolTip(hint);
+        m_searchBar->setVisible(open);
+        if (!open)
+            m_searchBar->clear();
     });
     m_toolBar->addSeparator();
 

@@ -18,6 +18,7 @@ namespace zimbrel {
 
 class PageView;
 class PreviewPanel;
+class TextSearchBar;
 class RecordSource;
 
 // Shows an error in the program's standard error box.
@@ -86,6 +87,7 @@ private:
     QAction* m_closeOrCancel = nullptr;
     QSplitter* m_splitter = nullptr;
     PreviewPanel* m_panel = nullptr;
+    TextSearchBar* m_searchBar = nullptr;
     PageView* m_view = nullptr;
     QLabel* m_status = nullptr;
 };
