@@ -2,6 +2,7 @@
 
 #include "PageView.h"
 #include "PreviewPanel.h"
+#include "PreviewPlacement.h"
 #include "TextSearchBar.h"
 
 #include <QAction>
@@ -86,6 +87,7 @@ PreviewWindow::PreviewWindow(const LabelDefinition& definition, RecordSource& re
     connect(m_view, &PageView::zoomChanged, this, &PreviewWindow::updateCommands);
     updateCommands();
     m_view->setFocus();
+    restorePlacement(*this);
 }
 
 QAction* PreviewWindow::addCommand(const QString& name, const QString& hint) {
@@ -199,7 +201,7 @@ void PreviewWindow::startProducing() {
         m_producer.start();
     } catch (...) {
         m_startError = std::current_exception();
-        QDialog::done(Rejected);
+        done(Rejected);
         return;
     }
     updateCommands();
@@ -268,6 +270,11 @@ void PreviewWindow::onCloseOrCancel() {
 void PreviewWindow::reject() {
     if (!m_producer.isProducing())
         QDialog::reject();
+}
+
+void PreviewWindow::done(int result) {
+    storePlacement(*this);
+    QDialog::done(result);
 }
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {

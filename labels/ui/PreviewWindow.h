@@ -41,6 +41,7 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

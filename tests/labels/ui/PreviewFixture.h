@@ -3,10 +3,12 @@
 #include "ScriptedRecords.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/ui/PageView.h"
+#include "labels/ui/PreviewPlacement.h"
 #include "labels/ui/PreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -22,6 +24,8 @@ namespace zimbrel::test {
 // shows it, with the errors it reported.
 class PreviewTest : public testing::Test {
 public:
+    // Each preview starts where a first one would.
+    void SetUp() override { QFile::remove(previewPlacementPath()); }
     void TearDown() override {
         m_records->letGo();
         m_window.reset();
