@@ -8,7 +8,9 @@
 #include "RegisterGrid.h"
 #include "SaveChangesQuestion.h"
 #include "labels/definition/BuiltInDefinition.h"
+#include "labels/layout/RegisterRecordSource.h"
 #include "labels/load/LabelTemplate.h"
+#include "labels/ui/PrintPreview.h"
 #include "labels/ui/TemplateFaultDialog.h"
 #include "register/Register.h"
 
@@ -195,9 +197,13 @@ QList<QWidget*> MainWindow::focusCycle() const {
 }
 
 // The label definition is replaced by the template file before every print.
+// The walk has a row of its own, so the current record stays where it was.
 void MainWindow::onPrintClicked() {
     TemplateFaultDialog faults(this);
     loadLabelTemplate(m_labelReport, labelTemplatePath(), faults);
+    RegisterRecordSource records(*m_register, m_labelReport.dataPipeline,
+                                 [this] { m_dataFile.open(*m_register); });
+    printPreview(m_labelReport, records, this, &showStandardError);
 }
 
 void MainWindow::onSearchClicked() {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -294,6 +296,44 @@ TEST_F(MainWindowTest, PrintButtonReadsTheTemplateAndSaysWhenItIsDamaged) {
     QFile::remove(path);
     EXPECT_EQ(seen->objectName, u"standardErrorBox"_s);
     EXPECT_EQ(seen->text, u"Formato de matriz inválido."_s);
+}
+
+// The preview is modal: what the print button showed is looked at, and
+// closed, from within.
+TEST_F(MainWindowTest, PrintButtonShowsThePreviewAndLeavesTheRecordWhereItWas) {
+    QDir().mkpath(dataFolder());
+    const QString path = dataFolder() + u"/ETQ01.rtm"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIMBREL_SHIPPED_TEMPLATE), path));
+    openWithNames({u"ANA"_s, u"BIA"_s, u"CAIO"_s});
+    data().next();
+    child(u"DBEdit2"_s)->setFocus();
+    type(u"7"_s);
+    press(Qt::Key_Return);
+    ASSERT_EQ(data().state(), DatasetState::Editing);
+    pages().setCurrentIndex(1);
+
+    QString caption;
+    QString status;
+    QTimer::singleShot(0, [&] {
+        QWidget* preview = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            preview = QApplication::activeModalWidget();
+            return preview && preview->objectName() == u"previewWindow"_s &&
+                   preview->findChild<QLabel*>(u"previewStatus"_s)->text().startsWith(u"Página"_s);
+        });
+        if (!shown)
+            return;
+        caption = preview->windowTitle();
+        status = preview->findChild<QLabel*>(u"previewStatus"_s)->text();
+        QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    QTest::mouseClick(child<QToolButton>(u"btnImprimir"_s), Qt::LeftButton);
+    QFile::remove(path);
+    EXPECT_EQ(caption, u"Visualizando impressão"_s);
+    EXPECT_EQ(status, u"Página 1 de 1"_s);
+    EXPECT_EQ(data().currentRow(), 1);
+    EXPECT_EQ(data().state(), DatasetState::Browsing) << "the pending edit was posted";
+    EXPECT_EQ(data().rowValue(1, 1), u"7"_s);
 }
 
 TEST_F(MainWindowTest, CtrlTabChangesPagesAndFocus) {
