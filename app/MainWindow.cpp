@@ -201,9 +201,13 @@ QList<QWidget*> MainWindow::focusCycle() const {
 void MainWindow::onPrintClicked() {
     TemplateFaultDialog faults(this);
     loadLabelTemplate(m_labelReport, labelTemplatePath(), faults);
-    RegisterRecordSource records(*m_register, m_labelReport.dataPipeline,
-                                 [this] { m_dataFile.open(*m_register); });
+    // A template that closes the data source closes the register as the
+    // shutdown does, writing what was posted, once the preview is closed.
+    RegisterRecordSource records(
+        *m_register, m_labelReport.dataPipeline, [this] { m_dataFile.open(*m_register); },
+        [this] { m_dataFile.close(*m_register); });
     printPreview(m_labelReport, records, this, &showStandardError);
+    records.finishRun();
 }
 
 void MainWindow::onSearchClicked() {

@@ -3,14 +3,16 @@
 #include "register/Register.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zimbrel {
 
 RegisterRecordSource::RegisterRecordSource(Register& data, const DataPipeline& settings,
-                                           std::function<void()> open)
+                                           std::function<void()> open, std::function<void()> close)
     : m_data(data)
     , m_settings(settings)
-    , m_open(std::move(open)) {}
+    , m_open(std::move(open))
+    , m_close(std::move(close)) {}
 
 void RegisterRecordSource::first() {
     if (!m_data.isActive() && m_settings.openDataSource && m_open)
@@ -30,8 +32,7 @@ void RegisterRecordSource::first() {
     m_row = fromCurrent ? current : 0;
     m_lastRow = m_settings.rangeEnd == RangeEnd::CurrentRecord ? current : -1;
     m_pastEnd = m_data.isEmpty();
-    if (m_pastEnd)
-        endWalk();
+    m_walkEnded = m_pastEnd;
 }
 
 void RegisterRecordSource::next() {
@@ -41,7 +42,7 @@ void RegisterRecordSource::next() {
     const int step = std::max(1, m_settings.moveBy);
     if (step > last - m_row) {
         m_pastEnd = true;
-        endWalk();
+        m_walkEnded = true;
         return;
     }
     m_row += step;
@@ -68,8 +69,12 @@ QString RegisterRecordSource::value(int field) const {
     return m_columns[field].value(m_row);
 }
 
-void RegisterRecordSource::endWalk() {
-    if (m_settings.closeDataSource)
+void RegisterRecordSource::finishRun() {
+    if (!std::exchange(m_walkEnded, false) || !m_settings.closeDataSource || !m_data.isActive())
+        return;
+    if (m_close)
+        m_close();
+    else
         m_data.close();
 }
 

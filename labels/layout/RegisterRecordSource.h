@@ -16,13 +16,21 @@ class Register;
 // bound to it are told nothing while pages are made. The walk reads the
 // records as the run found them, shallow copies taken when it starts: the
 // register may change, on its own thread, while later pages are made. The
-// start touches the register, so it belongs on the register's thread.
+// start and the close touch the register, so they belong on the register's
+// thread; the walk itself may go on elsewhere.
 class RegisterRecordSource : public RecordSource {
 public:
     // `open` opens the register when the walk finds it closed; without it a
-    // closed register fails as every operation on it does.
+    // closed register fails as every operation on it does. `close` closes it
+    // for CloseDataSource (the owner's own close, which keeps what was
+    // posted); without it the register is closed as it is.
     RegisterRecordSource(Register& data, const DataPipeline& settings,
-                         std::function<void()> open = {});
+                         std::function<void()> open = {}, std::function<void()> close = {});
+
+    // Once the output is done with the pages, on the register's thread: a
+    // walk that ended closes the register when the pipeline says so. Pages
+    // may be made on another thread, so the walk itself never closes it.
+    void finishRun();
 
     void first() override;
     void next() override;
@@ -32,18 +40,18 @@ public:
     QString value(int field) const override;
 
 private:
-    void endWalk();
-
     Register& m_data;
     FieldList m_fields;
     QList<TextColumn> m_columns;
     int m_recordCount = 0;
     DataPipeline m_settings;
     std::function<void()> m_open;
+    std::function<void()> m_close;
     int m_row = -1;
     // The last row of the walk, when it ends at the owner's current record.
     int m_lastRow = -1;
     bool m_pastEnd = true;
+    bool m_walkEnded = false;
 };
 
 } // namespace zimbrel

@@ -330,14 +330,29 @@ TEST(RecordSource, EmptyRegisterGivesNoPage) {
     EXPECT_EQ(data.state(), DatasetState::Browsing);
 }
 
-TEST(RecordSource, CloseDataSourceClosesTheRegisterAfterTheRun) {
+// Pages may be made on a worker thread: the walk leaves the register open,
+// and the owner's close runs when the output is done.
+TEST(RecordSource, CloseDataSourceClosesTheRegisterThroughItsOwnerAfterTheRun) {
     LabelDefinition definition = builtInDefinition();
     definition.dataPipeline.closeDataSource = true;
     Register data;
     openWith(data, numberedChildren(12));
-    const QList<Page> pages = layOutAll(definition, data);
-    EXPECT_EQ(pages.size(), 2);
+    int closes = 0;
+    RegisterRecordSource source(data, definition.dataPipeline, {}, [&] {
+        ++closes;
+        data.close();
+    });
+    LayoutEngine engine(definition, source);
+    int pages = 0;
+    while (engine.nextPage())
+        ++pages;
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(data.isActive()) << "the walk closed the register itself";
+    source.finishRun();
+    EXPECT_EQ(closes, 1);
     EXPECT_FALSE(data.isActive());
+    source.finishRun();
+    EXPECT_EQ(closes, 1) << "a finished run closes once";
 }
 
 } // namespace
