@@ -1,5 +1,8 @@
 #include "FileFormats.h"
 
+#include "NamedOutput.h"
+#include "PdfOutput.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
@@ -10,44 +13,37 @@ const QString file = u"Arquivo"_s;
 
 // A format whose writer is still to come: it says so rather than write a file
 // that is not what its name promises.
-class UnbuiltFormat : public PageOutput {
+class UnbuiltFormat : public NamedOutput {
 public:
-    UnbuiltFormat(QString name, QString listText, QString extension)
-        : m_name(std::move(name))
-        , m_listText(std::move(listText))
-        , m_extension(std::move(extension)) {}
-
-    QString formatName() const override { return m_name; }
-    QString listText() const override { return m_listText; }
-    QString defaultExtension() const override { return m_extension; }
+    using NamedOutput::NamedOutput;
 
     QString write(const QList<Page>&, const QString&, const OutputProgress&) const override {
-        return u"O formato \"%1\" ainda não pode ser gravado."_s.arg(m_listText);
+        return u"O formato \"%1\" ainda não pode ser gravado."_s.arg(listText());
     }
-
-private:
-    QString m_name;
-    QString m_listText;
-    QString m_extension;
 };
 
 std::vector<std::unique_ptr<PageOutput>> allFormats() {
     std::vector<std::unique_ptr<PageOutput>> formats;
     const auto unbuilt = [&](const char16_t* name, const QString& listText,
                              const char16_t* extension) {
-        formats.push_back(std::make_unique<UnbuiltFormat>(QString::fromUtf16(name), listText,
-                                                          QString::fromUtf16(extension)));
+        formats.push_back(std::make_unique<UnbuiltFormat>(
+            FormatName{QString::fromUtf16(name), listText, QString::fromUtf16(extension)}));
+    };
+    const auto pdf = [&](const char16_t* name, const QString& listText,
+                         QPagedPaintDevice::PdfVersion version) {
+        formats.push_back(std::make_unique<PdfOutput>(
+            FormatName{QString::fromUtf16(name), listText, u"pdf"_s}, version));
     };
     unbuilt(u"ArchiveFile", u"Arquivo de relatório"_s, u"raf");
     unbuilt(u"TextFile", u"Arquivo texto"_s, u"txt");
     unbuilt(u"ReportTextFile", u"Arquivo texto emulando relatório"_s, u"txt");
-    unbuilt(u"PDF", u"PDF "_s + file, u"pdf");
+    pdf(u"PDF", u"PDF "_s + file, QPagedPaintDevice::PdfVersion_1_4);
     unbuilt(u"BMP", u"Bitmap "_s + file, u"bmp");
     unbuilt(u"JPEG", u"JPEG "_s + file, u"jpg");
     unbuilt(u"GIF", u"GIF "_s + file, u"gif");
     unbuilt(u"Metafile", u"Metafile"_s, u"emf");
     unbuilt(u"PNG", u"PNG "_s + file, u"png");
-    unbuilt(u"PDFA", u"PDF/A "_s + file, u"pdf");
+    pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
     unbuilt(u"RTF", u"RTF "_s + file, u"rtf");
     unbuilt(u"DOC", u"Word(doc) "_s + file, u"doc");
     unbuilt(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, u"doc");
