@@ -1,7 +1,9 @@
 #include "FileFormats.h"
 
+#include "GifEncoder.h"
 #include "NamedOutput.h"
 #include "PdfOutput.h"
+#include "PictureOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,15 +36,21 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
         formats.push_back(std::make_unique<PdfOutput>(
             FormatName{QString::fromUtf16(name), listText, u"pdf"_s}, version));
     };
+    const auto picture = [&](const char16_t* name, const QString& listText,
+                             const char16_t* extension, PictureOutput::Encoder encoder) {
+        formats.push_back(std::make_unique<PictureOutput>(
+            FormatName{QString::fromUtf16(name), listText, QString::fromUtf16(extension)},
+            std::move(encoder)));
+    };
     unbuilt(u"ArchiveFile", u"Arquivo de relatório"_s, u"raf");
     unbuilt(u"TextFile", u"Arquivo texto"_s, u"txt");
     unbuilt(u"ReportTextFile", u"Arquivo texto emulando relatório"_s, u"txt");
     pdf(u"PDF", u"PDF "_s + file, QPagedPaintDevice::PdfVersion_1_4);
-    unbuilt(u"BMP", u"Bitmap "_s + file, u"bmp");
-    unbuilt(u"JPEG", u"JPEG "_s + file, u"jpg");
-    unbuilt(u"GIF", u"GIF "_s + file, u"gif");
+    picture(u"BMP", u"Bitmap "_s + file, u"bmp", PictureOutput::qtEncoder("BMP"));
+    picture(u"JPEG", u"JPEG "_s + file, u"jpg", PictureOutput::qtEncoder("JPEG"));
+    picture(u"GIF", u"GIF "_s + file, u"gif", encodeGif);
     unbuilt(u"Metafile", u"Metafile"_s, u"emf");
-    unbuilt(u"PNG", u"PNG "_s + file, u"png");
+    picture(u"PNG", u"PNG "_s + file, u"png", PictureOutput::qtEncoder("PNG"));
     pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
     unbuilt(u"RTF", u"RTF "_s + file, u"rtf");
     unbuilt(u"DOC", u"Word(doc) "_s + file, u"doc");
