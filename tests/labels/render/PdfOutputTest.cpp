@@ -1,10 +1,10 @@
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/render/PagedDevicePainter.h"
 #include "tests/labels/LabelTestSupport.h"
+#include "tests/labels/ReaderTools.h"
 
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -16,56 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 namespace {
 
-// A word as pdftotext reads it back, in points from the page's top-left.
-struct Word {
-    int page = 0;
-    double x = 0;
-    double y = 0;
-    double right = 0;
-    QString text;
-};
-
-double points(int micrometres) {
-    return micrometres * 72.0 / 25400.0;
-}
-
-double points(Micrometres length) {
-    return points(length.value());
-}
-
-QByteArray run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << qPrintable(program);
-    return process.readAllStandardOutput();
-}
-
 // Writes the run's pages to a PDF.
 void writePdf(const QString& path, const QList<Record>& records) {
     Register data;
     openWith(data, records);
     QPdfWriter writer(path);
     ASSERT_TRUE(paintPages(layOutAll(builtInDefinition(), data), writer));
-}
-
-QList<Word> wordsOf(const QString& path) {
-    const QString html = QString::fromUtf8(run(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}));
-    static const QRegularExpression pageOrWord(
-        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"_s);
-    QList<Word> words;
-    int page = -1;
-    for (const auto& match : pageOrWord.globalMatch(html)) {
-        if (match.captured(0) == u"<page "_s) {
-            ++page;
-            continue;
-        }
-        QString text = match.captured(4);
-        text.replace(u"&quot;"_s, u"\""_s).replace(u"&amp;"_s, u"&"_s);
-        words.append({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-                      match.captured(3).toDouble(), text});
-    }
-    return words;
 }
 
 class PdfOutput : public testing::Test {
@@ -96,7 +52,7 @@ QStringList linesIn(const QList<Word>& words, int page, int left, int top, int w
 // Each sheet's MediaBox width and height, in points, as pdfinfo reads them.
 QList<QSizeF> sheetsOf(const QString& path) {
     const QString info = QString::fromUtf8(
-        run(u"pdfinfo"_s, {u"-box"_s, u"-f"_s, u"1"_s, u"-l"_s, u"9999"_s, path}));
+        readerOutput(u"pdfinfo"_s, {u"-box"_s, u"-f"_s, u"1"_s, u"-l"_s, u"9999"_s, path}));
     static const QRegularExpression mediaBox(
         uR"re(MediaBox:\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+))re"_s);
     QList<QSizeF> sheets;
@@ -290,7 +246,7 @@ TEST_F(PdfOutput, EmptyRecordStillGivesCaptionsEmblemAndVerse) {
     EXPECT_EQ(texts, expected);
 
     const QString png = m_dir.filePath(u"page"_s);
-    run(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-png"_s, u"-singlefile"_s, path, png});
+    readerOutput(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-png"_s, u"-singlefile"_s, path, png});
     const QImage page(png + u".png"_s);
     ASSERT_FALSE(page.isNull());
     const auto pixel = [](int micrometres) {
@@ -302,7 +258,8 @@ TEST_F(PdfOutput, EmptyRecordStillGivesCaptionsEmblemAndVerse) {
 }
 
 TEST_F(PdfOutput, ArialIsEmbeddedAsLiberationSans) {
-    const QString fonts = QString::fromUtf8(run(u"pdffonts"_s, {pdf(numberedChildren(1))}));
+    const QString fonts =
+        QString::fromUtf8(readerOutput(u"pdffonts"_s, {pdf(numberedChildren(1))}));
     EXPECT_TRUE(fonts.contains(u"LiberationSans-Bold"_s)) << qPrintable(fonts);
     EXPECT_TRUE(fonts.contains(QRegularExpression(u"LiberationSans(-Regular)? "_s)))
         << qPrintable(fonts);

@@ -1,0 +1,81 @@
+#include "FileFormats.h"
+
+#include "GifEncoder.h"
+#include "NamedOutput.h"
+#include "PdfOutput.h"
+#include "PictureOutput.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+namespace {
+
+const QString file = u"Arquivo"_s;
+
+// A format whose writer is still to come: it says so rather than write a file
+// that is not what its name promises.
+class UnbuiltFormat : public NamedOutput {
+public:
+    using NamedOutput::NamedOutput;
+
+    QString write(const QList<Page>&, const QString&, const OutputProgress&) const override {
+        return u"O formato \"%1\" ainda não pode ser gravado."_s.arg(listText());
+    }
+};
+
+std::vector<std::unique_ptr<PageOutput>> allFormats() {
+    std::vector<std::unique_ptr<PageOutput>> formats;
+    const auto unbuilt = [&](const char16_t* name, const QString& listText,
+                             const char16_t* extension) {
+        formats.push_back(std::make_unique<UnbuiltFormat>(
+            FormatName{QString::fromUtf16(name), listText, QString::fromUtf16(extension)}));
+    };
+    const auto pdf = [&](const char16_t* name, const QString& listText,
+                         QPagedPaintDevice::PdfVersion version) {
+        formats.push_back(std::make_unique<PdfOutput>(
+            FormatName{QString::fromUtf16(name), listText, u"pdf"_s}, version));
+    };
+    const auto picture = [&](const char16_t* name, const QString& listText,
+                             const char16_t* extension, PictureOutput::Encoder encoder) {
+        formats.push_back(std::make_unique<PictureOutput>(
+            FormatName{QString::fromUtf16(name), listText, QString::fromUtf16(extension)},
+            std::move(encoder)));
+    };
+    unbuilt(u"ArchiveFile", u"Arquivo de relatório"_s, u"raf");
+    unbuilt(u"TextFile", u"Arquivo texto"_s, u"txt");
+    unbuilt(u"ReportTextFile", u"Arquivo texto emulando relatório"_s, u"txt");
+    pdf(u"PDF", u"PDF "_s + file, QPagedPaintDevice::PdfVersion_1_4);
+    picture(u"BMP", u"Bitmap "_s + file, u"bmp", PictureOutput::qtEncoder("BMP"));
+    picture(u"JPEG", u"JPEG "_s + file, u"jpg", PictureOutput::qtEncoder("JPEG"));
+    picture(u"GIF", u"GIF "_s + file, u"gif", encodeGif);
+    unbuilt(u"Metafile", u"Metafile"_s, u"emf");
+    picture(u"PNG", u"PNG "_s + file, u"png", PictureOutput::qtEncoder("PNG"));
+    pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
+    unbuilt(u"RTF", u"RTF "_s + file, u"rtf");
+    unbuilt(u"DOC", u"Word(doc) "_s + file, u"doc");
+    unbuilt(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, u"doc");
+    unbuilt(u"XLSData", u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls");
+    unbuilt(u"XLSReport", u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls");
+    unbuilt(u"XlsxData", u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx");
+    unbuilt(u"XlsxReport", u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx");
+    unbuilt(u"HTMLFile", u"HTML "_s + file, u"htm");
+    return formats;
+}
+
+} // namespace
+
+const std::vector<std::unique_ptr<PageOutput>>& fileFormats() {
+    static const std::vector<std::unique_ptr<PageOutput>> formats = allFormats();
+    return formats;
+}
+
+const PageOutput* fileFormat(const QString& formatName) {
+    for (const auto& format : fileFormats()) {
+        if (format->formatName() == formatName)
+            return format.get();
+    }
+    return nullptr;
+}
+
+} // namespace zimbrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace zimbrel {
+
+struct Page;
+
+// Told after each page is out; returning false cancels the run.
+using OutputProgress = std::function<bool(int pagesDone)>;
+
+// Where a run's pages go. A writer leaves either the whole new file or the
+// old one (or none), never a part: a failed or cancelled run changes nothing.
+class PageOutput {
+public:
+    virtual ~PageOutput() = default;
+
+    // The name that selects the output, the text the print dialog lists and
+    // the extension its files get.
+    virtual QString formatName() const = 0;
+    virtual QString listText() const = 0;
+    virtual QString defaultExtension() const = 0;
+
+    // Writes the pages to the file; returns the error's text, empty when done
+    // or cancelled.
+    virtual QString write(const QList<Page>& pages, const QString& path,
+                          const OutputProgress& progress) const = 0;
+};
+
+} // namespace zimbrel

@@ -1,0 +1,42 @@
+#include "PdfOutput.h"
+
+#include "OutputError.h"
+#include "core/AtomicWrite.h"
+#include "labels/layout/Page.h"
+#include "labels/render/PagedDevicePainter.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+PdfOutput::PdfOutput(FormatName format, QPagedPaintDevice::PdfVersion version)
+    : NamedOutput(std::move(format))
+    , m_version(version) {}
+
+QString PdfOutput::write(const QList<Page>& pages, const QString& path,
+                         const OutputProgress& progress) const {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setPdfVersion(m_version);
+        writer.setTitle(u"Report"_s);
+        writer.setCreator(u"Zimbrel"_s);
+        PagedDevicePainter painter(writer);
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (!painter.paint(pages[i]))
+                return cannotWrite(path, u"a página %1 não pôde ser desenhada."_s.arg(i + 1));
+            if (!progress(int(i + 1)))
+                return {};
+        }
+        if (!painter.end())
+            return cannotWrite(path, u"o documento não pôde ser terminado."_s);
+    }
+    const QString reason = writeFileAtomically(path, document.data());
+    return reason.isEmpty() ? QString() : cannotWrite(path, reason);
+}
+
+} // namespace zimbrel

@@ -1,0 +1,45 @@
+#include "PictureOutput.h"
+
+#include "OutputError.h"
+#include "PageImage.h"
+#include "PictureFileNames.h"
+#include "core/AtomicWrite.h"
+#include "labels/layout/Page.h"
+
+#include <QBuffer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel {
+
+PictureOutput::PictureOutput(FormatName format, Encoder encoder)
+    : NamedOutput(std::move(format))
+    , m_encoder(std::move(encoder)) {}
+
+QString PictureOutput::write(const QList<Page>& pages, const QString& path,
+                             const OutputProgress& progress) const {
+    const int count = int(pages.size());
+    for (int i = 0; i < count; ++i) {
+        const QString file = pictureFileName(path, count, i);
+        const QByteArray bytes = m_encoder(pageImage(pages[i], dotsPerInch));
+        if (bytes.isEmpty())
+            return cannotWrite(file, u"a página %1 não pôde ser convertida."_s.arg(i + 1));
+        const QString reason = writeFileAtomically(file, bytes);
+        if (!reason.isEmpty())
+            return cannotWrite(file, reason);
+        if (!progress(i + 1))
+            return {};
+    }
+    return {};
+}
+
+PictureOutput::Encoder PictureOutput::qtEncoder(const char* format) {
+    return [format](const QImage& picture) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        return picture.save(&buffer, format) ? bytes : QByteArray();
+    };
+}
+
+} // namespace zimbrel

@@ -1,0 +1,73 @@
+#include "labels/output/FileFormats.h"
+
+#include "labels/layout/Page.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel::test {
+namespace {
+
+struct Row {
+    QString name;
+    QString listText;
+    QString extension;
+};
+
+TEST(FileFormats, AreListedArchiveFirstWithTheirTextsAndExtensions) {
+    const QList<Row> expected{
+        {u"ArchiveFile"_s, u"Arquivo de relatório"_s, u"raf"_s},
+        {u"TextFile"_s, u"Arquivo texto"_s, u"txt"_s},
+        {u"ReportTextFile"_s, u"Arquivo texto emulando relatório"_s, u"txt"_s},
+        {u"PDF"_s, u"PDF Arquivo"_s, u"pdf"_s},
+        {u"BMP"_s, u"Bitmap Arquivo"_s, u"bmp"_s},
+        {u"JPEG"_s, u"JPEG Arquivo"_s, u"jpg"_s},
+        {u"GIF"_s, u"GIF Arquivo"_s, u"gif"_s},
+        {u"Metafile"_s, u"Metafile"_s, u"emf"_s},
+        {u"PNG"_s, u"PNG Arquivo"_s, u"png"_s},
+        {u"PDFA"_s, u"PDF/A Arquivo"_s, u"pdf"_s},
+        {u"RTF"_s, u"RTF Arquivo"_s, u"rtf"_s},
+        {u"DOC"_s, u"Word(doc) Arquivo"_s, u"doc"_s},
+        {u"DOCFORM"_s, u"Word(doc) Form Arquivo"_s, u"doc"_s},
+        {u"XLSData"_s, u"XLS Dados Arquivo"_s, u"xls"_s},
+        {u"XLSReport"_s, u"XLS Relatório Arquivo"_s, u"xls"_s},
+        {u"XlsxData"_s, u"Xlsx Dados Arquivo"_s, u"xlsx"_s},
+        {u"XlsxReport"_s, u"Xlsx Relatório Arquivo"_s, u"xlsx"_s},
+        {u"HTMLFile"_s, u"HTML Arquivo"_s, u"htm"_s},
+    };
+    ASSERT_EQ(fileFormats().size(), size_t(expected.size()));
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const PageOutput& format = *fileFormats()[size_t(i)];
+        SCOPED_TRACE(expected[i].name.toStdString());
+        EXPECT_EQ(format.formatName(), expected[i].name);
+        EXPECT_EQ(format.listText(), expected[i].listText);
+        EXPECT_EQ(format.defaultExtension(), expected[i].extension);
+        EXPECT_EQ(fileFormat(expected[i].name), &format);
+    }
+    EXPECT_EQ(fileFormat(u"Printer"_s), nullptr);
+}
+
+// The archive and the document formats are still to come: each must say so
+// and leave an existing file as it was.
+TEST(FileFormats, OneNotBuiltRefusesAndLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Report.rtf"_s);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const PageOutput& rtf = *fileFormat(u"RTF"_s);
+    const QString error = rtf.write({Page{}}, path, [](int) { return true; });
+    EXPECT_EQ(error, u"O formato \"RTF Arquivo\" ainda não pode ser gravado."_s);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.rtf"_s});
+}
+
+} // namespace
+} // namespace zimbrel::test
