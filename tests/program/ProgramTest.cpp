@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -130,6 +131,60 @@ TEST_F(Program, DataFileThatCannotBeWrittenEndsWithApplicationErrorAndARescueCop
     DataFile(documents + u'/' + rescued.first()).open(data);
     ASSERT_EQ(data.recordCount(), 1);
     EXPECT_EQ(data.record(0)[0], u"BIA"_s);
+}
+
+} // namespace
+} // namespace zimbrel::test
+
+namespace zimbrel::test {
+namespace {
+
+// The client size xdotool reports for a window, as "W x H".
+QString windowSize(const XSession& x, const QString& window) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, x.display());
+    process.setProcessEnvironment(environment);
+    process.start(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, window});
+    process.waitForFinished(10000);
+    QString width;
+    QString height;
+    for (const QString& line : QString::fromLatin1(process.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(u"WIDTH="_s))
+            width = line.mid(6);
+        if (line.startsWith(u"HEIGHT="_s))
+            height = line.mid(7);
+    }
+    return width + u" x "_s + height;
+}
+
+TEST_F(Program, PrintOnTheListShowsThePreviewAndEscapeClosesItKeepingItsPlace) {
+    start();
+    const QString window = m_x.waitForWindow(mainWindow);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, window}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Right"_s})); // the tab strip has the focus: "Listagem"
+    // "Imprimir" stands at the right of the list page, under the tab strip.
+    ASSERT_TRUE(m_x.xdotool(
+        {u"mousemove"_s, u"--window"_s, window, u"675"_s, u"45"_s, u"click"_s, u"1"_s}));
+    const QString preview = m_x.waitForWindow(u"Visualizando impressão"_s);
+    ASSERT_FALSE(preview.isEmpty());
+    const QString size = windowSize(m_x, preview);
+
+    ASSERT_TRUE(m_x.xdotool({u"windowfocus"_s, u"--sync"_s, preview}));
+    ASSERT_TRUE(m_x.xdotool({u"key"_s, u"Escape"_s}));
+    for (int wait = 0; wait < 50 && m_x.hasWindow(u"Visualizando impressão"_s); ++wait)
+        QThread::msleep(100);
+    EXPECT_FALSE(m_x.hasWindow(u"Visualizando impressão"_s));
+
+    QSettings placement(homePath(u"data/RBuilder/RBuilder.ini"_s), QSettings::IniFormat);
+    EXPECT_EQ(u"%1 x %2"_s
+                  .arg(placement.value(u"PreviewForm/Width"_s).toString(),
+                       placement.value(u"PreviewForm/Height"_s).toString())
+                  .toStdString(),
+              size.toStdString());
+    ASSERT_TRUE(m_x.closeWindow(window));
+    EXPECT_EQ(exitCode(), 0);
 }
 
 } // namespace
