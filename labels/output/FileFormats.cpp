@@ -19,7 +19,7 @@ class UnbuiltFormat : public NamedOutput {
 public:
     using NamedOutput::NamedOutput;
 
-    QString write(const QList<Page>&, const QString&, const OutputProgress&) const override {
+    QString write(PageStream&, const QString&, const OutputProgress&) const override {
         return u"O formato \"%1\" ainda não pode ser gravado."_s.arg(listText());
     }
 };

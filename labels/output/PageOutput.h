@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <functional>
 
 namespace zimbrel {
 
-struct Page;
+class PageStream;
 
 // Told after each page is out; returning false cancels the run.
 using OutputProgress = std::function<bool(int pagesDone)>;
@@ -24,9 +23,9 @@ public:
     virtual QString listText() const = 0;
     virtual QString defaultExtension() const = 0;
 
-    // Writes the pages to the file; returns the error's text, empty when done
-    // or cancelled.
-    virtual QString write(const QList<Page>& pages, const QString& path,
+    // Writes the stream's pages to the file; returns the error's text, empty
+    // when done or cancelled.
+    virtual QString write(PageStream& pages, const QString& path,
                           const OutputProgress& progress) const = 0;
 };
 

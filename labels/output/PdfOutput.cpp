@@ -1,8 +1,8 @@
 #include "PdfOutput.h"
 
 #include "OutputError.h"
+#include "PageStream.h"
 #include "core/AtomicWrite.h"
-#include "labels/layout/Page.h"
 #include "labels/render/PagedDevicePainter.h"
 
 #include <QBuffer>
@@ -16,7 +16,7 @@ PdfOutput::PdfOutput(FormatName format, QPagedPaintDevice::PdfVersion version)
     : NamedOutput(std::move(format))
     , m_version(version) {}
 
-QString PdfOutput::write(const QList<Page>& pages, const QString& path,
+QString PdfOutput::write(PageStream& pages, const QString& path,
                          const OutputProgress& progress) const {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
@@ -26,10 +26,11 @@ QString PdfOutput::write(const QList<Page>& pages, const QString& path,
         writer.setTitle(u"Report"_s);
         writer.setCreator(u"Zimbrel"_s);
         PagedDevicePainter painter(writer);
-        for (qsizetype i = 0; i < pages.size(); ++i) {
-            if (!painter.paint(pages[i]))
-                return cannotWrite(path, u"a página %1 não pôde ser desenhada."_s.arg(i + 1));
-            if (!progress(int(i + 1)))
+        int done = 0;
+        while (const std::optional<Page> page = pages.next()) {
+            if (!painter.paint(*page))
+                return cannotWrite(path, u"a página %1 não pôde ser desenhada."_s.arg(done + 1));
+            if (!progress(++done))
                 return {};
         }
         if (!painter.end())

@@ -12,7 +12,7 @@ class PdfOutput : public NamedOutput {
 public:
     PdfOutput(FormatName format, QPagedPaintDevice::PdfVersion version);
 
-    QString write(const QList<Page>& pages, const QString& path,
+    QString write(PageStream& pages, const QString& path,
                   const OutputProgress& progress) const override;
 
 private:

@@ -2,9 +2,9 @@
 
 #include "OutputError.h"
 #include "PageImage.h"
+#include "PageStream.h"
 #include "PictureFileNames.h"
 #include "core/AtomicWrite.h"
-#include "labels/layout/Page.h"
 
 #include <QBuffer>
 
@@ -16,8 +16,12 @@ PictureOutput::PictureOutput(FormatName format, Encoder encoder)
     : NamedOutput(std::move(format))
     , m_encoder(std::move(encoder)) {}
 
-QString PictureOutput::write(const QList<Page>& pages, const QString& path,
+QString PictureOutput::write(PageStream& stream, const QString& path,
                              const OutputProgress& progress) const {
+    // A file's name depends on how many pages the run has.
+    QList<Page> pages;
+    while (std::optional<Page> page = stream.next())
+        pages.append(std::move(*page));
     const int count = int(pages.size());
     for (int i = 0; i < count; ++i) {
         const QString file = pictureFileName(path, count, i);

@@ -21,7 +21,7 @@ public:
 
     PictureOutput(FormatName format, Encoder encoder);
 
-    QString write(const QList<Page>& pages, const QString& path,
+    QString write(PageStream& pages, const QString& path,
                   const OutputProgress& progress) const override;
 
     // An encoder through Qt's image writers, "PNG", "JPEG" or "BMP".

@@ -1,6 +1,7 @@
 #include "labels/output/FileFormats.h"
 
 #include "labels/layout/Page.h"
+#include "labels/output/PageStream.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,8 @@ TEST(FileFormats, OneNotBuiltRefusesAndLeavesTheOldFile) {
     old.write("old");
     old.close();
     const PageOutput& rtf = *fileFormat(u"RTF"_s);
-    const QString error = rtf.write({Page{}}, path, [](int) { return true; });
+    PageListStream stream({Page{}});
+    const QString error = rtf.write(stream, path, [](int) { return true; });
     EXPECT_EQ(error, u"O formato \"RTF Arquivo\" ainda não pode ser gravado."_s);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");

@@ -1,6 +1,7 @@
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/FileFormats.h"
 #include "labels/output/PageSelection.h"
+#include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
 
@@ -33,7 +34,8 @@ protected:
 
     QString write(const char16_t* format, const QList<Page>& pages) {
         const QString path = m_dir.filePath(u"Report.pdf"_s);
-        EXPECT_EQ(fileFormat(QString::fromUtf16(format))->write(pages, path, always), QString());
+        PageListStream stream(pages);
+        EXPECT_EQ(fileFormat(QString::fromUtf16(format))->write(stream, path, always), QString());
         return path;
     }
 
@@ -180,11 +182,11 @@ TEST_F(PdfFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
     const QString path = m_dir.filePath(u"Report.pdf"_s);
     writeOld(path);
     int told = 0;
-    const QString error =
-        fileFormat(u"PDF"_s)->write(pagesOf(numberedChildren(25)), path, [&](int done) {
-            told = done;
-            return done < 2;
-        });
+    PageListStream stream(pagesOf(numberedChildren(25)));
+    const QString error = fileFormat(u"PDF"_s)->write(stream, path, [&](int done) {
+        told = done;
+        return done < 2;
+    });
     EXPECT_EQ(error, QString());
     EXPECT_EQ(told, 2);
     EXPECT_EQ(contentOf(path), "old");
@@ -194,7 +196,8 @@ TEST_F(PdfFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
 TEST_F(PdfFile, AFailedRunSaysWhyAndLeavesNoFile) {
     const QString path = m_dir.filePath(u"Report.pdf"_s);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"Report.pdf"_s));
-    const QString error = fileFormat(u"PDF"_s)->write(pagesOf(numberedChildren(3)), path, always);
+    PageListStream stream(pagesOf(numberedChildren(3)));
+    const QString error = fileFormat(u"PDF"_s)->write(stream, path, always);
     EXPECT_TRUE(error.startsWith(u"Não foi possível gravar o arquivo "_s + path + u": "_s))
         << qPrintable(error);
     EXPECT_TRUE(filesInDir().isEmpty()) << qPrintable(filesInDir().join(u' '));

@@ -1,6 +1,7 @@
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/FileFormats.h"
 #include "labels/output/PageImage.h"
+#include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
 
@@ -46,7 +47,11 @@ protected:
 
     QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files); }
 
-    const PageOutput& output() const { return *fileFormat(QString::fromLatin1(GetParam().format)); }
+    QString write(const QList<Page>& pages, const OutputProgress& progress) const {
+        PageListStream stream(pages);
+        return fileFormat(QString::fromLatin1(GetParam().format))
+            ->write(stream, chosen(), progress);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -71,7 +76,7 @@ double wrongInkShare(const QImage& decoded, const QImage& page, const Box& box) 
 TEST_P(PictureFile, EachPageIsAWholePictureOfItsSheetAt150Dpi) {
     const QList<Page> pages = pagesOf(25);
     ASSERT_EQ(pages.size(), 3);
-    ASSERT_EQ(output().write(pages, chosen(), [](int) { return true; }), QString());
+    ASSERT_EQ(write(pages, [](int) { return true; }), QString());
     ASSERT_EQ(files(), (QStringList{fileName(1), fileName(2), fileName(3)}));
 
     for (int i = 0; i < 3; ++i) {
@@ -94,12 +99,12 @@ TEST_P(PictureFile, EachPageIsAWholePictureOfItsSheetAt150Dpi) {
 }
 
 TEST_P(PictureFile, OnePageTakesTheChosenName) {
-    ASSERT_EQ(output().write(pagesOf(3), chosen(), [](int) { return true; }), QString());
+    ASSERT_EQ(write(pagesOf(3), [](int) { return true; }), QString());
     EXPECT_EQ(files(), QStringList{QFileInfo(chosen()).fileName()});
 }
 
 TEST_P(PictureFile, ACancelledRunKeepsOnlyThePagesAlreadyOut) {
-    ASSERT_EQ(output().write(pagesOf(25), chosen(), [](int done) { return done < 1; }), QString());
+    ASSERT_EQ(write(pagesOf(25), [](int done) { return done < 1; }), QString());
     EXPECT_EQ(files(), QStringList{fileName(1)});
 }
 
