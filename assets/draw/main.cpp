@@ -4,6 +4,7 @@
 
 #include "ButtonPictures.h"
 #include "NavigatorGlyphs.h"
+#include "PreviewGlyphs.h"
 #include "ProgramIcon.h"
 #include "TabPictures.h"
 
@@ -63,9 +64,14 @@ int main(int argc, char** argv) {
     }
     ok = saveBoth(folder, u"binoculars"_s, 16, zimbrel::drawBinoculars) && ok;
     ok = saveBoth(folder, u"printer"_s, 24, zimbrel::drawPrinter) && ok;
+    // The preview's toolbar takes the same printer at 16 pixels.
+    ok = save(folder, u"printer-16.png"_s, 16, 16.0 / 24, zimbrel::drawPrinter) &&
+         save(folder, u"printer-16@2x.png"_s, 32, 32.0 / 24, zimbrel::drawPrinter) && ok;
     ok = saveBoth(folder, u"tab-cadastro"_s, 16, zimbrel::drawColourWheel) && ok;
     ok = saveBoth(folder, u"tab-listagem"_s, 16, zimbrel::drawFolderWithArrow) && ok;
     for (const zimbrel::NavigatorGlyph& glyph : zimbrel::navigatorGlyphs())
         ok = saveBoth(folder, u"nav-"_s + QString::fromUtf16(glyph.name), 16, glyph.draw) && ok;
+    for (const zimbrel::NavigatorGlyph& glyph : zimbrel::previewGlyphs())
+        ok = saveBoth(folder, u"preview-"_s + QString::fromUtf16(glyph.name), 16, glyph.draw) && ok;
     return ok ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -90,10 +91,13 @@ PreviewWindow::PreviewWindow(const LabelDefinition& definition, RecordSource& re
     restorePlacement(*this);
 }
 
-QAction* PreviewWindow::addCommand(const QString& name, const QString& hint) {
+QAction* PreviewWindow::addCommand(const QString& name, const QString& hint,
+                                   const QString& picture) {
     auto* action = new QAction(hint, this);
     action->setObjectName(name);
     action->setToolTip(hint);
+    if (!picture.isEmpty())
+        action->setIcon(QIcon(u":/pictures/"_s + picture + u"-16.png"_s));
     m_toolBar->addAction(action);
     return action;
 }
@@ -101,13 +105,14 @@ QAction* PreviewWindow::addCommand(const QString& name, const QString& hint) {
 void PreviewWindow::buildToolBar() {
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(u"previewToolBar"_s);
-    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar->setIconSize(QSize(16, 16));
 
-    // Printing from here is the print dialog's, which comes with the outputs.
-    m_print = addCommand(u"printCommand"_s, u"Imprimir"_s);
+    m_print = addCommand(u"printCommand"_s, u"Imprimir"_s, u"printer"_s);
     addCommand(u"emailCommand"_s, u"Email"_s)->setVisible(false);
     addCommand(u"searchCriteriaCommand"_s, u"Procurar"_s)->setVisible(false);
-    m_textSearch = addCommand(u"textSearchCommand"_s, u"Exibir a barra de busca de texto"_s);
+    m_textSearch =
+        addCommand(u"textSearchCommand"_s, u"Exibir a barra de busca de texto"_s, u"binoculars"_s);
     m_textSearch->setCheckable(true);
     connect(m_textSearch, &QAction::toggled, this, [this](bool open) {
         const QString hint =
@@ -123,8 +128,9 @@ void PreviewWindow::buildToolBar() {
     m_zoomGroup = new QActionGroup(this);
     // A typed zoom leaves none of the three checked.
     m_zoomGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    const auto addZoom = [this](const QString& name, const QString& hint, ZoomMode mode) {
-        QAction* action = addCommand(name, hint);
+    const auto addZoom = [this](const QString& name, const QString& hint, const QString& picture,
+                                ZoomMode mode) {
+        QAction* action = addCommand(name, hint, picture);
         action->setCheckable(true);
         m_zoomGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, action, mode] {
@@ -134,9 +140,12 @@ void PreviewWindow::buildToolBar() {
         });
         return action;
     };
-    m_wholePage = addZoom(u"wholePageCommand"_s, u"Página inteira"_s, ZoomMode::WholePage);
-    m_pageWidth = addZoom(u"pageWidthCommand"_s, u"Largura da página"_s, ZoomMode::PageWidth);
-    m_actualSize = addZoom(u"actualSizeCommand"_s, u"100 %"_s, ZoomMode::Percent);
+    m_wholePage = addZoom(u"wholePageCommand"_s, u"Página inteira"_s, u"preview-whole-page"_s,
+                          ZoomMode::WholePage);
+    m_pageWidth = addZoom(u"pageWidthCommand"_s, u"Largura da página"_s, u"preview-page-width"_s,
+                          ZoomMode::PageWidth);
+    m_actualSize =
+        addZoom(u"actualSizeCommand"_s, u"100 %"_s, u"preview-actual-size"_s, ZoomMode::Percent);
     m_wholePage->setChecked(true);
     m_zoomField = new QLineEdit(m_toolBar);
     m_zoomField->setObjectName(u"zoomField"_s);
@@ -145,10 +154,10 @@ void PreviewWindow::buildToolBar() {
     connect(m_zoomField, &QLineEdit::returnPressed, this, &PreviewWindow::onZoomTyped);
     m_toolBar->addSeparator();
 
-    m_firstPage = addCommand(u"firstPageCommand"_s, u"Primeira página"_s);
+    m_firstPage = addCommand(u"firstPageCommand"_s, u"Primeira página"_s, u"nav-first"_s);
     m_firstPage->setShortcut(Qt::CTRL | Qt::Key_Home);
     connect(m_firstPage, &QAction::triggered, this, [this] { goToPage(0); });
-    m_previousPage = addCommand(u"previousPageCommand"_s, u"Página anterior"_s);
+    m_previousPage = addCommand(u"previousPageCommand"_s, u"Página anterior"_s, u"nav-prior"_s);
     m_previousPage->setShortcut(Qt::CTRL | Qt::Key_PageUp);
     connect(m_previousPage, &QAction::triggered, this,
             [this] { goToPage(m_view->currentPage() - 1); });
@@ -157,17 +166,18 @@ void PreviewWindow::buildToolBar() {
     m_pageField->setFixedWidth(60);
     m_pageFieldAction = m_toolBar->addWidget(m_pageField);
     connect(m_pageField, &QLineEdit::returnPressed, this, &PreviewWindow::onPageTyped);
-    m_nextPage = addCommand(u"nextPageCommand"_s, u"Próxima página"_s);
+    m_nextPage = addCommand(u"nextPageCommand"_s, u"Próxima página"_s, u"nav-next"_s);
     m_nextPage->setShortcut(Qt::CTRL | Qt::Key_PageDown);
     connect(m_nextPage, &QAction::triggered, this, [this] { goToPage(m_view->currentPage() + 1); });
-    m_lastPage = addCommand(u"lastPageCommand"_s, u"Ultima página"_s);
+    m_lastPage = addCommand(u"lastPageCommand"_s, u"Ultima página"_s, u"nav-last"_s);
     m_lastPage->setShortcut(Qt::CTRL | Qt::Key_End);
     connect(m_lastPage, &QAction::triggered, this, &PreviewWindow::goToLastPage);
     m_toolBar->addSeparator();
 
     m_displayGroup = new QActionGroup(this);
-    const auto addDisplay = [this](const QString& name, const QString& hint, PageDisplay display) {
-        QAction* action = addCommand(name, hint);
+    const auto addDisplay = [this](const QString& name, const QString& hint, const QString& picture,
+                                   PageDisplay display) {
+        QAction* action = addCommand(name, hint, picture);
         action->setCheckable(true);
         m_displayGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, display] {
@@ -176,14 +186,21 @@ void PreviewWindow::buildToolBar() {
         });
         return action;
     };
-    addDisplay(u"singlePageCommand"_s, u"Página única"_s, PageDisplay::Single)->setChecked(true);
-    addDisplay(u"continuousCommand"_s, u"Página contínua"_s, PageDisplay::Continuous);
-    addDisplay(u"twoPagesCommand"_s, u"Página dupla"_s, PageDisplay::TwoPages);
+    addDisplay(u"singlePageCommand"_s, u"Página única"_s, u"preview-single-page"_s,
+               PageDisplay::Single)
+        ->setChecked(true);
+    addDisplay(u"continuousCommand"_s, u"Página contínua"_s, u"preview-continuous"_s,
+               PageDisplay::Continuous);
+    addDisplay(u"twoPagesCommand"_s, u"Página dupla"_s, u"preview-two-pages"_s,
+               PageDisplay::TwoPages);
     addDisplay(u"continuousTwoPagesCommand"_s, u"Página contínua Página dupla"_s,
-               PageDisplay::ContinuousTwoPages);
+               u"preview-continuous-two-pages"_s, PageDisplay::ContinuousTwoPages);
     m_toolBar->addSeparator();
 
+    // The one command that reads as a caption rather than a picture.
     m_closeOrCancel = addCommand(u"closeCommand"_s, u"Fechar"_s);
+    qobject_cast<QToolButton*>(m_toolBar->widgetForAction(m_closeOrCancel))
+        ->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(m_closeOrCancel, &QAction::triggered, this, &PreviewWindow::onCloseOrCancel);
 }
 

@@ -49,7 +49,8 @@ protected:
 
 private:
     void buildToolBar();
-    QAction* addCommand(const QString& name, const QString& hint);
+    // A toolbar command; `picture` names its pictogram, none for a caption.
+    QAction* addCommand(const QString& name, const QString& hint, const QString& picture = {});
     void startProducing();
     void goToPage(int page);
     void goToLastPage();
