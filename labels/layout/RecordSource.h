@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace zimbrel {
 
 // What the layout reads records through: a walk with a place of its own over
@@ -21,6 +23,11 @@ public:
     // The index of a field by name, or -1; and its text in the walk's record.
     virtual int fieldIndex(const QString& name) const = 0;
     virtual QString value(int field) const = 0;
+
+    // Another walk over the same records with a place of its own, so that a
+    // print run can go through them while the preview's walk stays where it
+    // stands.
+    virtual std::unique_ptr<RecordSource> newWalk() const = 0;
 };
 
 } // namespace zimbrel

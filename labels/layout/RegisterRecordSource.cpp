@@ -32,7 +32,8 @@ void RegisterRecordSource::first() {
     m_row = fromCurrent ? current : 0;
     m_lastRow = m_settings.rangeEnd == RangeEnd::CurrentRecord ? current : -1;
     m_pastEnd = m_data.isEmpty();
-    m_walkEnded = m_pastEnd;
+    if (m_pastEnd)
+        *m_walkEnded = true;
 }
 
 void RegisterRecordSource::next() {
@@ -42,7 +43,7 @@ void RegisterRecordSource::next() {
     const int step = std::max(1, m_settings.moveBy);
     if (step > last - m_row) {
         m_pastEnd = true;
-        m_walkEnded = true;
+        *m_walkEnded = true;
         return;
     }
     m_row += step;
@@ -69,8 +70,14 @@ QString RegisterRecordSource::value(int field) const {
     return m_columns[field].value(m_row);
 }
 
+std::unique_ptr<RecordSource> RegisterRecordSource::newWalk() const {
+    auto walk = std::make_unique<RegisterRecordSource>(m_data, m_settings, m_open, m_close);
+    walk->m_walkEnded = m_walkEnded;
+    return walk;
+}
+
 void RegisterRecordSource::finishRun() {
-    if (!std::exchange(m_walkEnded, false) || !m_settings.closeDataSource || !m_data.isActive())
+    if (!m_walkEnded->exchange(false) || !m_settings.closeDataSource || !m_data.isActive())
         return;
     if (m_close)
         m_close();

@@ -5,7 +5,9 @@
 #include "register/FieldDef.h"
 #include "register/TextColumn.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace zimbrel {
 
@@ -38,6 +40,8 @@ public:
     int record() const override;
     int fieldIndex(const QString& name) const override;
     QString value(int field) const override;
+    // A walk whose end counts as this one's for finishRun.
+    std::unique_ptr<RecordSource> newWalk() const override;
 
 private:
     Register& m_data;
@@ -51,7 +55,9 @@ private:
     // The last row of the walk, when it ends at the owner's current record.
     int m_lastRow = -1;
     bool m_pastEnd = true;
-    bool m_walkEnded = false;
+    // Whether a walk of this run, this one or one made by newWalk, ended.
+    // Walks may go on different threads.
+    std::shared_ptr<std::atomic<bool>> m_walkEnded = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace zimbrel

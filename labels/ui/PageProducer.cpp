@@ -24,6 +24,7 @@ public:
     int record() const override { return m_walk.record(); }
     int fieldIndex(const QString& name) const override { return m_walk.fieldIndex(name); }
     QString value(int field) const override { return m_walk.value(field); }
+    std::unique_ptr<RecordSource> newWalk() const override { return m_walk.newWalk(); }
 
 private:
     RecordSource& m_walk;

@@ -355,5 +355,34 @@ TEST(RecordSource, CloseDataSourceClosesTheRegisterThroughItsOwnerAfterTheRun) {
     EXPECT_EQ(closes, 1) << "a finished run closes once";
 }
 
+// A print run walks beside the preview: each walk keeps its own place, and
+// whichever ends makes the run's close happen once the output is done.
+TEST(RecordSource, AnotherWalkKeepsItsOwnPlaceAndItsEndCounts) {
+    LabelDefinition definition = builtInDefinition();
+    definition.dataPipeline.closeDataSource = true;
+    Register data;
+    openWith(data, numberedChildren(12));
+    int closes = 0;
+    RegisterRecordSource source(data, definition.dataPipeline, {}, [&] {
+        ++closes;
+        data.close();
+    });
+    LayoutEngine preview(definition, source);
+    ASSERT_TRUE(preview.nextPage());
+
+    const std::unique_ptr<RecordSource> walk = source.newWalk();
+    LayoutEngine print(definition, *walk);
+    QList<Page> printed;
+    while (std::optional<Page> page = print.nextPage())
+        printed.append(*page);
+    EXPECT_EQ(namesOn(printed), numberedNames(12));
+
+    const std::optional<Page> second = preview.nextPage();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->records.first(), 10) << "the preview's walk went on where it stood";
+    source.finishRun();
+    EXPECT_EQ(closes, 1);
+}
+
 } // namespace
 } // namespace zimbrel::test

@@ -46,6 +46,14 @@ public:
     int fieldIndex(const QString& name) const override {
         return name.compare(QStringLiteral("nome"), Qt::CaseInsensitive) == 0 ? 0 : -1;
     }
+    // Fails as this one does, without holding.
+    std::unique_ptr<RecordSource> newWalk() const override {
+        auto walk = std::make_unique<ScriptedRecords>(m_count);
+        walk->failAtStart = failAtStart;
+        walk->failAtRecord = failAtRecord;
+        return walk;
+    }
+
     // The last record whose values were read; read it once the worker ended.
     int lastRead() const { return m_lastRead; }
 
