@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -374,6 +375,30 @@ TEST_F(PrintDialogTest, WithPrintersTheDefaultIsChosen) {
     ASSERT_TRUE(accepted());
     EXPECT_EQ(m_dialog->request().target, PrintTarget::Printer);
     EXPECT_EQ(m_dialog->request().printerSetup.printerName, QPrinterInfo::defaultPrinterName());
+}
+
+TEST_F(PrintDialogTest, PropertiesChooseThePaper) {
+    const QList<QPageSize> sizes = QPrinterInfo::defaultPrinter().supportedPageSizes();
+    const auto letter = std::ranges::find_if(
+        sizes, [](const QPageSize& size) { return size.id() == QPageSize::Letter; });
+    if (letter == sizes.end())
+        GTEST_SKIP() << "no default printer that takes Letter paper is installed here";
+    QTimer::singleShot(0, [name = letter->name()] {
+        auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(properties, nullptr);
+        auto* papers = properties->findChild<QComboBox*>(u"paperList"_s);
+        ASSERT_NE(papers, nullptr);
+        papers->setCurrentIndex(papers->findText(name));
+        properties->accept();
+    });
+    find<QPushButton>(u"propertiesButton"_s)->click();
+    pressOk();
+    ASSERT_TRUE(accepted());
+    const PrinterSetup& setup = m_dialog->request().printerSetup;
+    EXPECT_EQ(setup.paperName, letter->name());
+    EXPECT_EQ(setup.paperSize, 1); // Windows' code for Letter
+    EXPECT_EQ(setup.paperWidth, 215900_um);
+    EXPECT_EQ(setup.paperHeight, 279400_um);
 }
 
 TEST_F(PrintDialogTest, AskingGivesNothingWhenCancelled) {
