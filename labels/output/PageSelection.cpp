@@ -11,15 +11,28 @@ namespace zimbrel {
 
 namespace {
 
-std::set<int> listedIndices(int pageCount, const QString& listed) {
+struct ListedItem {
+    int first = 0;
+    int last = 0;
+};
+
+// The listed numbers and ranges, as written, leaving out what is neither.
+QList<ListedItem> listedItems(const QString& listed) {
     static const QRegularExpression item(uR"(^\s*(\d{1,9})\s*(?:-\s*(\d{1,9})\s*)?$)"_s);
-    std::set<int> indices;
+    QList<ListedItem> items;
     for (const QString& part : listed.split(u',')) {
         const QRegularExpressionMatch match = item.match(part);
         if (!match.hasMatch())
             continue;
         const int first = match.captured(1).toInt();
-        const int last = match.hasCaptured(2) ? match.captured(2).toInt() : first;
+        items.append({first, match.hasCaptured(2) ? match.captured(2).toInt() : first});
+    }
+    return items;
+}
+
+std::set<int> listedIndices(int pageCount, const QString& listed) {
+    std::set<int> indices;
+    for (const auto& [first, last] : listedItems(listed)) {
         for (int number = std::max(1, std::min(first, last));
              number <= std::min(pageCount, std::max(first, last)); ++number)
             indices.insert(number - 1);
@@ -50,6 +63,12 @@ bool keeps(PageParity parity, int index) {
 }
 
 } // namespace
+
+bool listsAnyPage(const QString& listedPages) {
+    return std::ranges::any_of(listedItems(listedPages), [](const ListedItem& item) {
+        return std::max(item.first, item.last) >= 1;
+    });
+}
 
 SelectedPages selectPages(int pageCount, const PageSelection& selection) {
     const std::set<int> inRange = rangeIndices(pageCount, selection);

@@ -30,4 +30,8 @@ struct SelectedPages {
 // even pages, counted by page number, may leave none, and then none goes out.
 SelectedPages selectPages(int pageCount, const PageSelection& selection);
 
+// Whether a page list names at least one page, whatever the run's length: the
+// print dialog's check, made before the pages are known.
+bool listsAnyPage(const QString& listedPages);
+
 } // namespace zimbrel

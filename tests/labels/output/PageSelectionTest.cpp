@@ -75,5 +75,12 @@ TEST_P(Selection, GivesThePagesInOutputOrder) {
 INSTANTIATE_TEST_SUITE_P(Pages, Selection, testing::ValuesIn(selectionCases),
                          [](const auto& info) { return info.param.name; });
 
+TEST(PageList, NamesAPageWhenAnItemReachesPageOne) {
+    for (const QString& listed : {u"1"_s, u"0-2"_s, u" 7 "_s, u"x, 999999999"_s, u"5-3"_s})
+        EXPECT_TRUE(listsAnyPage(listed)) << listed.toStdString();
+    for (const QString& listed : {u""_s, u"0"_s, u"0-0"_s, u"a-b"_s, u",,"_s, u"-3"_s, u"1-"_s})
+        EXPECT_FALSE(listsAnyPage(listed)) << listed.toStdString();
+}
+
 } // namespace
 } // namespace zimbrel::test
