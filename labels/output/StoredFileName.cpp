@@ -1,5 +1,7 @@
 #include "StoredFileName.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,9 +23,12 @@ QString resolveStoredFileName(const QString& stored, const QString& documentsFol
     return name;
 }
 
+// A desktop without a documents folder keeps the user's files at home, which
+// always exists, so the default name is one the print dialog takes.
 QString resolveStoredFileName(const QString& stored) {
-    return resolveStoredFileName(
-        stored, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return resolveStoredFileName(stored,
+                                 QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 } // namespace zimbrel

@@ -9,7 +9,8 @@ namespace zimbrel {
 // a trailing separator), and the stored Windows separators become ours.
 QString resolveStoredFileName(const QString& stored, const QString& documentsFolder);
 
-// The same with the user's documents folder.
+// The same with the user's documents folder, or the home folder when there
+// is none.
 QString resolveStoredFileName(const QString& stored);
 
 } // namespace zimbrel

@@ -104,6 +104,14 @@ TEST_F(PrintDialogTest, StartsWithTheReportsChoices) {
     EXPECT_EQ(fileName(), inDocuments(u"Report.pdf"_s));
 }
 
+// A desktop without a documents folder: the default name must still be one
+// that "OK" takes, not a folder the user cannot see.
+TEST_F(PrintDialogTest, WithoutADocumentsFolderFilesGoToTheHomeFolder) {
+    ASSERT_TRUE(QDir(m_documents).removeRecursively());
+    open(builtInDefinition());
+    EXPECT_EQ(fileName(), home() + u"/Report.pdf"_s);
+}
+
 TEST_F(PrintDialogTest, ListsTheArchiveFirstOnlyWhenAllowed) {
     auto* list = find<QComboBox>(u"fileFormatList"_s);
     EXPECT_EQ(list->count(), 18);
