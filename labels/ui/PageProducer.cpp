@@ -56,6 +56,10 @@ PageProducer::PageProducer(const LabelDefinition& definition, RecordSource& reco
     , m_shared(std::make_unique<Shared>()) {}
 
 PageProducer::~PageProducer() {
+    stopWorker();
+}
+
+void PageProducer::stopWorker() {
     {
         const std::lock_guard lock(m_shared->mutex);
         m_shared->quit = true;
@@ -63,6 +67,25 @@ PageProducer::~PageProducer() {
     m_shared->wake.notify_one();
     if (m_worker.joinable())
         m_worker.join();
+}
+
+void PageProducer::restart(const LabelDefinition& definition) {
+    stopWorker();
+    // A hand-over the old worker asked for may still come: it finds the new
+    // run's shared state and takes only that run's pages.
+    m_shared = std::make_unique<Shared>();
+    m_definition = definition;
+    m_engine = std::make_unique<LayoutEngine>(m_definition, *m_startedWalk);
+    m_pages.clear();
+    m_producing = false;
+    m_complete = false;
+    m_cancelled = false;
+    m_error = nullptr;
+    start();
+}
+
+std::unique_ptr<RecordSource> PageProducer::newWalk() const {
+    return m_records.newWalk();
 }
 
 void PageProducer::start() {

@@ -45,6 +45,13 @@ public:
     void produceAll();
     // Stops at the next page; no further page comes.
     void cancel();
+    // Drops the pages and starts again for the definition given, the paper
+    // of another printer: from the walk's first record, the first step.
+    void restart(const LabelDefinition& definition);
+
+    const LabelDefinition& definition() const { return m_definition; }
+    // A walk of its own over the records the pages come from.
+    std::unique_ptr<RecordSource> newWalk() const;
 
     const QList<Page>& pages() const { return m_pages; }
     bool isProducing() const { return m_producing; }
@@ -68,6 +75,7 @@ private:
     struct Shared;
 
     void work();
+    void stopWorker();
     void request(int count);
 
     LabelDefinition m_definition;

@@ -23,7 +23,7 @@ void PageView::setPages(const QList<Page>* pages) {
     arrange();
 }
 
-void PageView::pagesAdded() {
+void PageView::pagesChanged() {
     arrange();
 }
 

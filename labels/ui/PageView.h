@@ -23,9 +23,10 @@ public:
 
     explicit PageView(QWidget* parent = nullptr);
 
-    // The pages to show; the list may grow, after which pagesAdded() is called.
+    // The pages to show; after the list grew, or was produced anew,
+    // pagesChanged() is called.
     void setPages(const QList<Page>* pages);
-    void pagesAdded();
+    void pagesChanged();
 
     void setDisplay(PageDisplay display);
     PageDisplay display() const { return m_display; }

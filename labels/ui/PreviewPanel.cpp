@@ -48,12 +48,15 @@ void PreviewPanel::setPages(const QList<Page>* pages) {
     m_thumbnails->setPages(pages);
 }
 
-// Page nodes are made for the pages that arrived since the last call.
-void PreviewPanel::pagesAdded() {
-    m_thumbnails->pagesAdded();
+// Page nodes are made for the pages that arrived since the last call, and
+// dropped when the pages were produced anew.
+void PreviewPanel::pagesChanged() {
+    m_thumbnails->pagesChanged();
     if (!m_pageNodes)
         return;
     QTreeWidgetItem* parent = m_reportNode ? m_reportNode : m_outline->invisibleRootItem();
+    while (parent->childCount() > m_pages->size())
+        delete parent->takeChild(parent->childCount() - 1);
     for (int page = parent->childCount(); page < m_pages->size(); ++page) {
         auto* node = new QTreeWidgetItem(parent, {u"Página %1"_s.arg(page + 1)});
         node->setData(0, Qt::UserRole, page);

@@ -22,7 +22,7 @@ public:
                  QWidget* parent = nullptr);
 
     void setPages(const QList<Page>* pages);
-    void pagesAdded();
+    void pagesChanged();
     void setCurrentPage(int page);
     // The search bar stands above the outline while it is open.
     void setSearchBar(QWidget* bar);

@@ -246,8 +246,8 @@ void PreviewWindow::goToLastPage() {
 }
 
 void PreviewWindow::onPageAdded(int index) {
-    m_view->pagesAdded();
-    m_panel->pagesAdded();
+    m_view->pagesChanged();
+    m_panel->pagesChanged();
     if (index == 0) {
         m_view->goToPage(0);
         m_panel->setCurrentPage(0);

@@ -26,7 +26,7 @@ void ThumbnailView::setPages(const QList<Page>* pages) {
     arrange();
 }
 
-void ThumbnailView::pagesAdded() {
+void ThumbnailView::pagesChanged() {
     arrange();
 }
 

@@ -18,7 +18,7 @@ public:
     ThumbnailView(int deadSpace, QWidget* parent = nullptr);
 
     void setPages(const QList<Page>* pages);
-    void pagesAdded();
+    void pagesChanged();
     void setCurrentPage(int page);
     int currentPage() const { return m_current; }
     // Where a page's thumbnail stands in the viewport now, dead space included.

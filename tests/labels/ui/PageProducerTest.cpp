@@ -87,6 +87,26 @@ TEST(PageProducer, EmptyRunGivesOneBlankPage) {
     EXPECT_TRUE(producer.isComplete());
 }
 
+// Another printer's paper: the pages made for the old one go, and the run
+// starts again from the first record on the new paper.
+TEST(PageProducer, RestartProducesAnewForAnotherPaper) {
+    ScriptedRecords records(1234);
+    PageProducer producer(builtInDefinition(), records);
+    producer.start();
+    ASSERT_TRUE(settles(producer));
+    producer.produceUpTo(110);
+    LabelDefinition letter = builtInDefinition();
+    letter.printerSetup.paperWidth = 215900_um;
+    producer.restart(letter);
+    ASSERT_TRUE(settles(producer));
+    ASSERT_EQ(producer.pages().size(), 100);
+    EXPECT_EQ(producer.definition().printerSetup.paperWidth, 215900_um);
+    for (qsizetype page = 0; page < producer.pages().size(); ++page) {
+        ASSERT_EQ(producer.pages()[page].paperWidth, 215900_um);
+        ASSERT_EQ(firstName(producer.pages()[page]), u"CRIANÇA %1"_s.arg(page * 10));
+    }
+}
+
 TEST(PageProducer, ErrorAtStartReachesTheCaller) {
     ScriptedRecords records(30);
     records.failAtStart = true;
