@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,74 +10,70 @@ namespace zimbrel {
 
 namespace {
 
-struct ListedItem {
-    int first = 0;
-    int last = 0;
-};
-
-// The listed numbers and ranges, as written, leaving out what is neither.
-QList<ListedItem> listedItems(const QString& listed) {
+QList<std::pair<int, int>> listedRanges(const QString& listed) {
     static const QRegularExpression item(uR"(^\s*(\d{1,9})\s*(?:-\s*(\d{1,9})\s*)?$)"_s);
-    QList<ListedItem> items;
+    QList<std::pair<int, int>> ranges;
     for (const QString& part : listed.split(u',')) {
         const QRegularExpressionMatch match = item.match(part);
         if (!match.hasMatch())
             continue;
         const int first = match.captured(1).toInt();
-        items.append({first, match.hasCaptured(2) ? match.captured(2).toInt() : first});
+        const int last = match.hasCaptured(2) ? match.captured(2).toInt() : first;
+        const int from = std::max(1, std::min(first, last));
+        const int to = std::max(first, last);
+        if (from <= to)
+            ranges.append({from - 1, to - 1});
     }
-    return items;
-}
-
-std::set<int> listedIndices(int pageCount, const QString& listed) {
-    std::set<int> indices;
-    for (const auto& [first, last] : listedItems(listed)) {
-        for (int number = std::max(1, std::min(first, last));
-             number <= std::min(pageCount, std::max(first, last)); ++number)
-            indices.insert(number - 1);
-    }
-    return indices;
-}
-
-std::set<int> rangeIndices(int pageCount, const PageSelection& selection) {
-    switch (selection.range) {
-    case PageRange::Current:
-        if (selection.currentPage >= 0 && selection.currentPage < pageCount)
-            return {selection.currentPage};
-        return {};
-    case PageRange::Listed:
-        return listedIndices(pageCount, selection.listedPages);
-    case PageRange::All:
-        break;
-    }
-    std::set<int> all;
-    for (int index = 0; index < pageCount; ++index)
-        all.insert(all.end(), index);
-    return all;
-}
-
-bool keeps(PageParity parity, int index) {
-    const bool odd = index % 2 == 0; // page numbers start at 1
-    return parity == PageParity::All || (parity == PageParity::Odd) == odd;
+    return ranges;
 }
 
 } // namespace
 
+PageFilter::PageFilter(const PageSelection& selection)
+    : m_parity(selection.parity)
+    , m_wholeRun(selection.range == PageRange::All) {
+    if (selection.range == PageRange::Current && selection.currentPage >= 0)
+        m_ranges.append({selection.currentPage, selection.currentPage});
+    else if (selection.range == PageRange::Listed)
+        m_ranges = listedRanges(selection.listedPages);
+}
+
+bool PageFilter::inRange(int index) const {
+    return m_wholeRun || std::any_of(m_ranges.begin(), m_ranges.end(), [index](const auto& range) {
+               return range.first <= index && index <= range.second;
+           });
+}
+
+bool PageFilter::keeps(int index) const {
+    const bool odd = index % 2 == 0; // page numbers start at 1
+    return inRange(index) && (m_parity == PageParity::All || (m_parity == PageParity::Odd) == odd);
+}
+
+std::optional<int> PageFilter::lastIndex() const {
+    if (m_wholeRun)
+        return std::nullopt;
+    int last = -1;
+    for (const auto& range : m_ranges)
+        last = std::max(last, range.second);
+    return last;
+}
+
 bool listsAnyPage(const QString& listedPages) {
-    return std::ranges::any_of(listedItems(listedPages), [](const ListedItem& item) {
-        return std::max(item.first, item.last) >= 1;
-    });
+    return !listedRanges(listedPages).isEmpty();
 }
 
 SelectedPages selectPages(int pageCount, const PageSelection& selection) {
-    const std::set<int> inRange = rangeIndices(pageCount, selection);
-    if (selection.range == PageRange::Listed && inRange.empty())
-        return {{}, u"Nenhuma página informada."_s};
+    const PageFilter filter(selection);
+    const int end = std::min(pageCount, filter.lastIndex().value_or(pageCount - 1) + 1);
+    bool anyInRange = false;
     QList<int> run;
-    for (const int index : inRange) {
-        if (keeps(selection.parity, index))
+    for (int index = 0; index < end; ++index) {
+        anyInRange = anyInRange || filter.inRange(index);
+        if (filter.keeps(index))
             run.append(index);
     }
+    if (selection.range == PageRange::Listed && !anyInRange)
+        return {{}, u"Nenhuma página informada."_s};
     const int copies = std::max(1, selection.copies);
     QList<int> pages;
     if (selection.collate) {

@@ -85,4 +85,23 @@ QList<PlacedText> singleLineTexts(const Page& page) {
     return texts;
 }
 
+ViewNotifications::ViewNotifications(Register& data) {
+    watch(data, &Register::opened, "opened");
+    watch(data, &Register::closed, "closed");
+    watch(data, &Register::scrolled, "scrolled");
+    watch(data, &Register::recordsReread, "recordsReread");
+    watch(data, &Register::fieldChanged, "fieldChanged");
+    watch(data, &Register::stateChanged, "stateChanged");
+    watch(data, &Register::handOverRequested, "handOverRequested");
+}
+
+QStringList ViewNotifications::emitted() const {
+    QStringList names;
+    for (const auto& [name, spy] : m_spies) {
+        if (spy->count() > 0)
+            names.append(u"%1 x%2"_s.arg(QLatin1StringView(name)).arg(spy->count()));
+    }
+    return names;
+}
+
 } // namespace zimbrel::test

@@ -5,8 +5,11 @@
 #include "register/Register.h"
 
 #include <QImage>
+#include <QSignalSpy>
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -50,5 +53,21 @@ struct PlacedText {
     Box box;
 };
 QList<PlacedText> singleLineTexts(const Page& page);
+
+// Every signal by which the register tells its views, counted from now on.
+class ViewNotifications {
+public:
+    explicit ViewNotifications(Register& data);
+
+    // The signals emitted, each with its count.
+    QStringList emitted() const;
+
+private:
+    template <typename Signal> void watch(Register& data, Signal signal, const char* name) {
+        m_spies.emplace_back(name, std::make_unique<QSignalSpy>(&data, signal));
+    }
+
+    std::vector<std::pair<const char*, std::unique_ptr<QSignalSpy>>> m_spies;
+};
 
 } // namespace zimbrel::test

@@ -1,8 +1,12 @@
 #include "ReaderTools.h"
 
+#include "LabelTestSupport.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,7 +40,7 @@ QList<Word> wordsOf(const QString& pdfPath) {
     const QString html =
         QString::fromUtf8(readerOutput(u"pdftotext"_s, {u"-bbox"_s, pdfPath, u"-"_s}));
     static const QRegularExpression pageOrWord(
-        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"_s);
+        uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
     QList<Word> words;
     int page = -1;
     for (const auto& match : pageOrWord.globalMatch(html)) {
@@ -44,12 +48,51 @@ QList<Word> wordsOf(const QString& pdfPath) {
             ++page;
             continue;
         }
-        QString text = match.captured(4);
+        QString text = match.captured(5);
         text.replace(u"&quot;"_s, u"\""_s).replace(u"&amp;"_s, u"&"_s);
         words.append({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-                      match.captured(3).toDouble(), text});
+                      match.captured(3).toDouble(), match.captured(4).toDouble(), text});
     }
     return words;
+}
+
+QList<Word> withAscentsOf(QList<Word> words, const QList<Word>& reference) {
+    for (Word& word : words) {
+        const auto same = std::find_if(reference.begin(), reference.end(), [&](const Word& other) {
+            return other.page == word.page && std::abs(other.x - word.x) < 1 &&
+                   std::abs(other.bottom - word.bottom) < 1;
+        });
+        if (same != reference.end())
+            word.y = word.bottom - (same->bottom - same->y);
+    }
+    return words;
+}
+
+// pdftotext puts a word's top at its font's ascent above the baseline, where
+// the painter put the top of the text's box. A short value ("Idade:7") is
+// read as one word with its caption.
+int expectCaptionsInPlace(const QList<Word>& words, int pdfPage, const Page& page) {
+    const double tenthOfMillimetre = points(100);
+    int captions = 0;
+    for (const PlacedText& text : singleLineTexts(page)) {
+        if (!text.text.endsWith(u':'))
+            continue;
+        ++captions;
+        SCOPED_TRACE(text.text.toStdString());
+        const auto word = std::find_if(words.begin(), words.end(), [&](const Word& word) {
+            return word.page == pdfPage && word.text.startsWith(text.text.chopped(1)) &&
+                   std::abs(word.x - points(text.box.left)) < 2 &&
+                   std::abs(word.y - points(text.box.top)) < 2;
+        });
+        if (word == words.end()) {
+            ADD_FAILURE() << "not read back near " << points(text.box.left) << ", "
+                          << points(text.box.top) << " pt on page " << pdfPage + 1;
+            continue;
+        }
+        EXPECT_NEAR(word->x, points(text.box.left), tenthOfMillimetre);
+        EXPECT_NEAR(word->y, points(text.box.top), tenthOfMillimetre);
+    }
+    return captions;
 }
 
 } // namespace zimbrel::test

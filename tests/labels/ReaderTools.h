@@ -1,6 +1,7 @@
 #pragma once
 
 #include "labels/definition/Micrometres.h"
+#include "labels/layout/Page.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +22,21 @@ struct Word {
     double x = 0;
     double y = 0;
     double right = 0;
+    double bottom = 0;
     QString text;
 };
 
 QList<Word> wordsOf(const QString& pdfPath);
+
+// The words with their tops read at the ascent that `reference`, the same
+// words from another PDF of the same pages, declares for them. A print
+// service may re-embed a font with another declared ascent while every
+// glyph stays in place: the words' bottoms do not move.
+QList<Word> withAscentsOf(QList<Word> words, const QList<Word>& reference);
+
+// Expects every caption of `page` (a single-line text ending in ':') among
+// the words of the PDF's page `pdfPage`, at its box's left and top to a
+// tenth of a millimetre; returns how many captions the page has.
+int expectCaptionsInPlace(const QList<Word>& words, int pdfPage, const Page& page);
 
 } // namespace zimbrel::test

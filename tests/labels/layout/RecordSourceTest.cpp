@@ -4,8 +4,6 @@
 #include "register/DatabaseError.h"
 #include "tests/labels/LabelTestSupport.h"
 
-#include <QSignalSpy>
-
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -213,37 +211,6 @@ TEST_P(PendingEdit, IsCompletedBeforeTheWalkLeavesTheRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Register, PendingEdit, testing::ValuesIn(pendingCases),
                          [](const auto& info) { return info.param.name; });
-
-// Every signal by which the register tells its views, counted from now on.
-class ViewNotifications {
-public:
-    explicit ViewNotifications(Register& data) {
-        watch(data, &Register::opened, "opened");
-        watch(data, &Register::closed, "closed");
-        watch(data, &Register::scrolled, "scrolled");
-        watch(data, &Register::recordsReread, "recordsReread");
-        watch(data, &Register::fieldChanged, "fieldChanged");
-        watch(data, &Register::stateChanged, "stateChanged");
-        watch(data, &Register::handOverRequested, "handOverRequested");
-    }
-
-    // The signals emitted, each with its count.
-    QStringList emitted() const {
-        QStringList names;
-        for (const auto& [name, spy] : m_spies) {
-            if (spy->count() > 0)
-                names.append(u"%1 x%2"_s.arg(QLatin1StringView(name)).arg(spy->count()));
-        }
-        return names;
-    }
-
-private:
-    template <typename Signal> void watch(Register& data, Signal signal, const char* name) {
-        m_spies.emplace_back(name, std::make_unique<QSignalSpy>(&data, signal));
-    }
-
-    std::vector<std::pair<const char*, std::unique_ptr<QSignalSpy>>> m_spies;
-};
 
 TEST(RecordSource, AHundredPagesTellTheViewsNothing) {
     Register data;

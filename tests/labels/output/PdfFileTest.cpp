@@ -44,32 +44,12 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// pdftotext puts a word's top at its font's ascent above the baseline, where
-// the painter put the top of the text's box. A short value ("Idade:7") is
-// read as one word with its caption.
 TEST_F(PdfFile, CaptionsOfPagesOneAndThreeLandOnTheirDefinitionToATenthOfAMillimetre) {
     const QList<Page> pages = pagesOf(numberedChildren(25));
     ASSERT_EQ(pages.size(), 3);
     const QList<Word> words = wordsOf(write(u"PDF", pages));
-    const double tenthOfMillimetre = points(100);
-    for (const int page : {0, 2}) {
-        int captions = 0;
-        for (const PlacedText& text : singleLineTexts(pages[page])) {
-            if (!text.text.endsWith(u':'))
-                continue;
-            ++captions;
-            SCOPED_TRACE(text.text.toStdString());
-            const auto word = std::find_if(words.begin(), words.end(), [&](const Word& word) {
-                return word.page == page && word.text.startsWith(text.text) &&
-                       std::abs(word.x - points(text.box.left)) < 2 &&
-                       std::abs(word.y - points(text.box.top)) < 2;
-            });
-            ASSERT_NE(word, words.end());
-            EXPECT_NEAR(word->x, points(text.box.left), tenthOfMillimetre);
-            EXPECT_NEAR(word->y, points(text.box.top), tenthOfMillimetre);
-        }
-        EXPECT_EQ(captions, page == 0 ? 70 : 35);
-    }
+    EXPECT_EQ(expectCaptionsInPlace(words, 0, pages[0]), 70);
+    EXPECT_EQ(expectCaptionsInPlace(words, 2, pages[2]), 35);
 }
 
 TEST_F(PdfFile, PortugueseLettersComeBackExactly) {

@@ -1,0 +1,134 @@
+#include "labels/definition/BuiltInDefinition.h"
+#include "labels/layout/RegisterRecordSource.h"
+#include "labels/ui/OutputRun.h"
+#include "tests/labels/LabelTestSupport.h"
+#include "tests/labels/ReaderTools.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel::test {
+namespace {
+
+// The print service's finished jobs on the PDF printer.
+QStringList completedJobs() {
+    static const QRegularExpression job(u"^PDF-(\\d+)\\s"_s, QRegularExpression::MultilineOption);
+    QStringList ids;
+    const QString listed =
+        QString::fromUtf8(readerOutput(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s, u"PDF"_s}));
+    for (const auto& match : job.globalMatch(listed))
+        ids.append(match.captured(1));
+    return ids;
+}
+
+// The file of the job that finished after the ones given; the printer
+// names it after the job's title, which it mangles, and its number.
+QString newJobFile(const QStringList& before) {
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        for (const QString& id : completedJobs()) {
+            if (before.contains(id))
+                continue;
+            const QDir out(qEnvironmentVariable("ZIMBREL_PRINT_OUT"));
+            const QStringList files = out.entryList({u"*-job_%1.pdf"_s.arg(id)}, QDir::Files);
+            if (!files.isEmpty())
+                return out.filePath(files.first());
+        }
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+// The extent of what is drawn on a picture of a page.
+QRect inkOf(const QImage& picture) {
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    QRect ink;
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (line[x] < 128)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Printing goes through the system's print service to its PDF printer (set
+// up by scripts/test), and the job it prints is read back.
+TEST(PrintedJob, LabelsLandWhereTheDefinitionPutsThemUpright) {
+    if (QPrinterInfo::printerInfo(u"PDF"_s).isNull() ||
+        qEnvironmentVariableIsEmpty("ZIMBREL_PRINT_OUT")) {
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "no PDF printer: scripts/print-server sets it up";
+        GTEST_SKIP() << "no PDF printer: scripts/print-server sets it up";
+    }
+    Register data;
+    openWith(data, numberedChildren(25));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data);
+    ASSERT_EQ(pages.size(), 3);
+
+    RegisterRecordSource source(data, builtInDefinition().dataPipeline);
+    PrintRequest request;
+    request.printerSetup = builtInDefinition().printerSetup;
+    request.printerSetup.printerName = u"PDF"_s;
+    QStringList shown;
+    OutputRunServices services;
+    services.showError = [&](QWidget*, const std::exception& error) {
+        shown.append(QString::fromUtf8(error.what()));
+    };
+    services.showWarning = [&](QWidget*, const QString& text) {
+        shown.append(text);
+    };
+    const QStringList before = completedJobs();
+    runOutput(builtInDefinition(), source, request, nullptr, services);
+    ASSERT_EQ(shown, QStringList());
+
+    const QString printed = newJobFile(before);
+    ASSERT_FALSE(printed.isEmpty()) << "the job did not come out";
+
+    // The same pages written as a PDF file, which lands on the definition.
+    const QTemporaryDir dir;
+    PrintRequest file = request;
+    file.target = PrintTarget::File;
+    file.formatName = u"PDF"_s;
+    file.fileName = dir.filePath(u"Report.pdf"_s);
+    runOutput(builtInDefinition(), source, file, nullptr, services);
+    ASSERT_EQ(shown, QStringList());
+
+    const QList<Word> words = withAscentsOf(wordsOf(printed), wordsOf(file.fileName));
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_EQ(words.last().page, 2);
+    EXPECT_EQ(expectCaptionsInPlace(words, 0, pages[0]), 70);
+    EXPECT_EQ(expectCaptionsInPlace(words, 2, pages[2]), 35);
+
+    // A sheet can come back turned even with its text in place: the printed
+    // sheet's ink matches the file's, to a pixel of 0.085 mm.
+    const auto sheet = [&dir](const QString& pdf, const QString& name) {
+        const QString picture = dir.filePath(name);
+        readerOutput(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
+                                     u"-singlefile"_s, u"-gray"_s, pdf, picture});
+        return QImage(picture + u".pgm"_s);
+    };
+    const QImage printedSheet = sheet(printed, u"printed"_s);
+    const QImage writtenSheet = sheet(file.fileName, u"written"_s);
+    EXPECT_EQ(printedSheet.size(), writtenSheet.size());
+    EXPECT_LT(printedSheet.width(), printedSheet.height());
+    const QRect ink = inkOf(printedSheet);
+    const QRect expected = inkOf(writtenSheet);
+    for (const auto& [got, want] : {std::pair{ink.left(), expected.left()},
+                                    {ink.top(), expected.top()},
+                                    {ink.right(), expected.right()},
+                                    {ink.bottom(), expected.bottom()}})
+        EXPECT_LE(std::abs(got - want), 1);
+}
+
+} // namespace
+} // namespace zimbrel::test
