@@ -6,11 +6,9 @@
 namespace zimbrel {
 
 // Replaces the file with the bytes so that it is always either the old file
-// or the whole new one: they go to a temporary file in the same folder, which
-// is synced and then renamed over the old one. Missing folders are created.
-// Returns the system's reason when it fails, else an empty string; on failure
-// the old file is untouched and no temporary file is left. A file that its
-// owner made read-only, or that belongs to another user, is not replaced.
+// or the whole new one, as AtomicFile does. Returns the system's reason when
+// it fails, else an empty string; on failure the old file is untouched and no
+// temporary file is left.
 QString writeFileAtomically(const QString& path, QByteArrayView bytes);
 
 // Removes the temporary files that writes to the path cut short by a kill

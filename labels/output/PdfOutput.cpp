@@ -2,10 +2,9 @@
 
 #include "OutputError.h"
 #include "PageStream.h"
-#include "core/AtomicWrite.h"
+#include "core/AtomicFile.h"
 #include "labels/render/PagedDevicePainter.h"
 
-#include <QBuffer>
 #include <QPdfWriter>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,10 +17,13 @@ PdfOutput::PdfOutput(FormatName format, QPagedPaintDevice::PdfVersion version)
 
 QString PdfOutput::write(PageStream& pages, const QString& path,
                          const OutputProgress& progress) const {
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
+    // Straight to the file, page after page, so a long run takes no more
+    // memory than a short one.
+    AtomicFile file(path);
+    if (const QString reason = file.open(); !reason.isEmpty())
+        return cannotWrite(path, reason);
     {
-        QPdfWriter writer(&document);
+        QPdfWriter writer(&file.device());
         writer.setPdfVersion(m_version);
         writer.setTitle(u"Report"_s);
         writer.setCreator(u"Zimbrel"_s);
@@ -36,7 +38,7 @@ QString PdfOutput::write(PageStream& pages, const QString& path,
         if (!painter.end())
             return cannotWrite(path, u"o documento não pôde ser terminado."_s);
     }
-    const QString reason = writeFileAtomically(path, document.data());
+    const QString reason = file.commit();
     return reason.isEmpty() ? QString() : cannotWrite(path, reason);
 }
 

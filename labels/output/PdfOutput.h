@@ -7,7 +7,7 @@
 namespace zimbrel {
 
 // Pages as a PDF, plain or PDF/A, with their fonts embedded as subsets. The
-// document is made in memory and replaces the file only once it is whole.
+// document replaces the file only once it is whole.
 class PdfOutput : public NamedOutput {
 public:
     PdfOutput(FormatName format, QPagedPaintDevice::PdfVersion version);

@@ -1,6 +1,7 @@
 #include "PictureOutput.h"
 
 #include "OutputError.h"
+#include "PageEncodingPool.h"
 #include "PageImage.h"
 #include "PageStream.h"
 #include "PictureFileNames.h"
@@ -23,9 +24,13 @@ QString PictureOutput::write(PageStream& stream, const QString& path,
     while (std::optional<Page> page = stream.next())
         pages.append(std::move(*page));
     const int count = int(pages.size());
+    // The pages are drawn and encoded side by side; the files go out one
+    // after another, so a cancelled run keeps exactly the pages told.
+    PageEncodingPool pool(
+        pages, [this](const Page& page) { return m_encoder(pageImage(page, dotsPerInch)); });
     for (int i = 0; i < count; ++i) {
         const QString file = pictureFileName(path, count, i);
-        const QByteArray bytes = m_encoder(pageImage(pages[i], dotsPerInch));
+        const QByteArray bytes = pool.takeNext();
         if (bytes.isEmpty())
             return cannotWrite(file, u"a página %1 não pôde ser convertida."_s.arg(i + 1));
         const QString reason = writeFileAtomically(file, bytes);

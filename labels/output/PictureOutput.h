@@ -15,7 +15,8 @@ namespace zimbrel {
 // cancelled run keeps the pages already out, as paper would.
 class PictureOutput : public NamedOutput {
 public:
-    using Encoder = std::function<QByteArray(const QImage&)>; // empty when it fails
+    // Empty when it fails; called from several threads at once.
+    using Encoder = std::function<QByteArray(const QImage&)>;
 
     static constexpr int dotsPerInch = 150;
 

@@ -5,59 +5,107 @@
 #include "labels/layout/Page.h"
 #include "labels/layout/ReportFont.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <optional>
 
 namespace zimbrel {
 
 namespace {
 
-int alignmentFlags(const TextItem& text) {
-    int flags = Qt::TextSingleLine;
+// The font last set, kept while the items share it: most of a page's texts
+// do, and a font and its metrics are costly to make per item.
+class FontInUse {
+public:
+    const QFontMetricsF& use(QPainter& painter, const ElementFont& font) {
+        if (!m_metrics || font != m_font) {
+            m_font = font;
+            const QFont measured = measuredFont(font);
+            m_metrics.emplace(measured);
+            painter.setFont(measured);
+        }
+        return *m_metrics;
+    }
+
+private:
+    ElementFont m_font;
+    std::optional<QFontMetricsF> m_metrics;
+};
+
+double leftOf(const TextItem& text, const QRectF& box, double width) {
     switch (text.alignment) {
     case TextAlignment::RightJustified:
-        flags |= Qt::AlignRight;
-        break;
+        return box.right() - width;
     case TextAlignment::Centered:
-        flags |= Qt::AlignHCenter;
-        break;
+        return box.left() + (box.width() - width) / 2;
     case TextAlignment::LeftJustified:
     case TextAlignment::FullJustified:
-        flags |= Qt::AlignLeft;
         break;
     }
-    switch (text.verticalAlignment) {
-    case VerticalAlignment::Top:
-        return flags | Qt::AlignTop;
-    case VerticalAlignment::Center:
-        return flags | Qt::AlignVCenter;
-    case VerticalAlignment::Bottom:
-        return flags | Qt::AlignBottom;
-    }
-    return flags;
+    return box.left();
 }
 
-void drawText(QPainter& painter, const DeviceUnits& units, const TextItem& text) {
+double topOf(const TextItem& text, const QRectF& line, double height) {
+    switch (text.verticalAlignment) {
+    case VerticalAlignment::Top:
+        break;
+    case VerticalAlignment::Center:
+        return line.top() + (line.height() - height) / 2;
+    case VerticalAlignment::Bottom:
+        return line.bottom() - height;
+    }
+    return line.top();
+}
+
+// One line placed in its line's box as a single-line text layout would place
+// it, drawn without that layout. A clip costs a PDF a saved state and a path,
+// so only a line whose ink passes the item's box gets one; the ink, as a
+// closing colon's advance often passes the box's edge while its ink does not.
+void drawLine(QPainter& painter, const QFontMetricsF& metrics, const TextItem& text,
+              const QRectF& box, const QRectF& line, const QString& characters) {
+    if (characters.isEmpty())
+        return;
+    const double width = metrics.horizontalAdvance(characters);
+    const double height = metrics.ascent() + metrics.descent();
+    const QPointF origin(leftOf(text, line, width), topOf(text, line, height));
+    const double inkLeft = origin.x() + metrics.leftBearing(characters.front());
+    const double inkRight = origin.x() + width - metrics.rightBearing(characters.back());
+    const bool overflows = inkLeft < box.left() || inkRight > box.right() ||
+                           origin.y() < box.top() || origin.y() + height > box.bottom();
+    if (overflows)
+        painter.setClipRect(box);
+    painter.drawText(origin + QPointF(0, metrics.ascent()), characters);
+    if (overflows)
+        painter.setClipping(false);
+}
+
+void drawText(QPainter& painter, FontInUse& font, const DeviceUnits& units, const TextItem& text) {
     const QRectF box = units.rect(text.box);
     if (!text.transparent)
         painter.fillRect(box, toQColor(text.background));
-    painter.setClipRect(box);
-    painter.setFont(measuredFont(text.font));
+    const QFontMetricsF& metrics = font.use(painter, text.font);
     painter.setPen(toQColor(text.font.color));
-    const int flags = alignmentFlags(text);
     if (text.lineHeight == Micrometres()) {
-        painter.drawText(box, flags, text.lines.value(0));
+        drawLine(painter, metrics, text, box, box, text.lines.value(0));
         return;
     }
     const double lineHeight = units.y(text.lineHeight);
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         const QRectF line(box.left(), box.top() + double(i) * lineHeight, box.width(), lineHeight);
-        painter.drawText(line, flags, text.lines[i]);
+        drawLine(painter, metrics, text, box, line, text.lines[i]);
     }
 }
 
 void drawPicture(QPainter& painter, const DeviceUnits& units, const PictureItem& picture) {
-    painter.setClipRect(units.rect(picture.clip));
-    painter.drawImage(units.rect(picture.box), picture.picture);
+    const QRectF box = units.rect(picture.box);
+    const QRectF clip = units.rect(picture.clip);
+    const bool overflows = !clip.contains(box);
+    if (overflows)
+        painter.setClipRect(clip);
+    painter.drawImage(box, picture.picture);
+    if (overflows)
+        painter.setClipping(false);
 }
 
 } // namespace
@@ -73,9 +121,10 @@ void renderPage(const Page& page, QPainter& painter) {
     painter.scale(double(device.logicalDpiX()) / MeasuringDevice::dotsPerInch,
                   double(device.logicalDpiY()) / MeasuringDevice::dotsPerInch);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    FontInUse font;
     for (const PageItem& item : page.items) {
         if (const auto* text = std::get_if<TextItem>(&item))
-            drawText(painter, units, *text);
+            drawText(painter, font, units, *text);
         else
             drawPicture(painter, units, std::get<PictureItem>(item));
     }

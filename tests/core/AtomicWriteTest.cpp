@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -40,6 +41,20 @@ TEST_F(AtomicWrite, LeavesAReadOnlyFileOrAnotherUsersFileAsItIs) {
         EXPECT_EQ(filesIn(root()).toStdString(), "Dados.xml") << "a temporary file was left";
         QFile::remove(path());
     }
+}
+
+// Replacing the link itself would cut the file off from where the user keeps
+// it; the file it leads to is the one replaced.
+TEST_F(AtomicWrite, WritesThroughALinkAndKeepsIt) {
+    QDir(root()).mkdir(u"real"_s);
+    const QString target = root() + u"/real/Report.pdf"_s;
+    writeFile(target, "old");
+    ASSERT_TRUE(QFile::link(u"real/Report.pdf"_s, path()));
+
+    EXPECT_EQ(writeFileAtomically(path(), "new"), QString());
+    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), target);
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(filesIn(root() + u"/real"_s).toStdString(), "Report.pdf");
 }
 
 TEST_F(AtomicWrite, LeftoverTemporariesGoAndNothingElse) {

@@ -1,0 +1,288 @@
+// File output speed and memory. PDF: 10,000 children (1,000 pages) through
+// the program's own path (a register read from its data file, the layout
+// engine over it, the pages streamed to the PDF writer) against a floor that
+// draws the same items from a list laid out beforehand, untimed, with
+// QPainter::drawText at a point and drawImage, no clipping and no text
+// layout, to a QPdfWriter on a file (goals: at most 1.3 times its time and
+// 1.2 times its size). Memory: the peak resident size's growth over a run of
+// 1,000 and of 10,000 children, each in a fresh process of its own (goal:
+// flat). PNG: 1,000 children (100 pages) at 150 dpi against a floor that
+// renders and saves one page after another on one thread (goal: at most 0.7
+// times). Offscreen; times are medians of three.
+
+#include "ChildrenFile.h"
+#include "labels/definition/BuiltInDefinition.h"
+#include "labels/layout/DeviceUnits.h"
+#include "labels/layout/LayoutEngine.h"
+#include "labels/layout/MeasuringDevice.h"
+#include "labels/layout/RegisterRecordSource.h"
+#include "labels/layout/ReportFont.h"
+#include "labels/output/FileFormats.h"
+#include "labels/output/PageImage.h"
+#include "labels/output/PageStream.h"
+#include "labels/output/PictureOutput.h"
+#include "labels/render/PagedDevicePainter.h"
+#include "register/DataFile.h"
+#include "register/Register.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using namespace zimbrel;
+
+double statusMiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size())) / 1024.0;
+    }
+    return 0;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Run> double milliseconds(Run run) {
+    QElapsedTimer clock;
+    clock.start();
+    run();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// A register read from a data file of that many children, as the program
+// opens it.
+void openChildren(Register& data, const QTemporaryDir& dir, int count) {
+    const QString path = dir.filePath(u"Dados%1.xml"_s.arg(count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(childrenFile(count)) < 0)
+        std::abort();
+    file.close();
+    DataFile(path).open(data);
+}
+
+// The pages as the program makes them, one at a time.
+class LayoutStream : public PageStream {
+public:
+    LayoutStream(const LabelDefinition& definition, Register& data)
+        : m_records(data, definition.dataPipeline)
+        , m_engine(definition, m_records) {}
+
+    std::optional<Page> next() override { return m_engine.nextPage(); }
+
+private:
+    RegisterRecordSource m_records;
+    LayoutEngine m_engine;
+};
+
+// The floors' pages, laid out beforehand.
+QList<Page> allPages(const LabelDefinition& definition, Register& data) {
+    LayoutStream stream(definition, data);
+    QList<Page> pages;
+    while (std::optional<Page> page = stream.next())
+        pages.append(std::move(*page));
+    return pages;
+}
+
+QString writeOurs(const char16_t* format, const LabelDefinition& definition, Register& data,
+                  const QString& path) {
+    LayoutStream stream(definition, data);
+    return fileFormat(QString::fromUtf16(format))->write(stream, path, [](int) { return true; });
+}
+
+// What the floor draws: text at its baseline, or a picture in its box, in
+// the measuring device's dots.
+struct FloorText {
+    QPointF at;
+    QString text;
+    QFont font;
+    QColor colour;
+};
+struct FloorPicture {
+    QRectF box;
+    QImage picture;
+};
+using FloorItem = std::variant<FloorText, FloorPicture>;
+
+// Where each line's baseline falls, worked out here so the floor need not.
+std::vector<std::vector<FloorItem>> floorPages(const QList<Page>& pages) {
+    const MeasuringDevice measuring;
+    const DeviceUnits units(measuring);
+    std::vector<std::vector<FloorItem>> floor;
+    for (const Page& page : pages) {
+        std::vector<FloorItem>& items = floor.emplace_back();
+        for (const PageItem& item : page.items) {
+            if (const auto* picture = std::get_if<PictureItem>(&item)) {
+                items.push_back(FloorPicture{units.rect(picture->box), picture->picture});
+                continue;
+            }
+            const auto& text = std::get<TextItem>(item);
+            const QFont font = measuredFont(text.font);
+            const QFontMetricsF metrics(font, &measuring);
+            const QRectF box = units.rect(text.box);
+            const double lineHeight =
+                text.lineHeight == Micrometres() ? box.height() : units.y(text.lineHeight);
+            for (qsizetype i = 0; i < text.lines.size(); ++i) {
+                double left = box.left();
+                const double free = box.width() - metrics.horizontalAdvance(text.lines[i]);
+                if (text.alignment == TextAlignment::RightJustified)
+                    left += free;
+                else if (text.alignment == TextAlignment::Centered)
+                    left += free / 2;
+                items.push_back(
+                    FloorText{QPointF(left, box.top() + double(i) * lineHeight + metrics.ascent()),
+                              text.lines[i], font, toQColor(text.font.color)});
+            }
+        }
+    }
+    return floor;
+}
+
+void writeFloorPdf(const std::vector<std::vector<FloorItem>>& pages, QSizeF paper,
+                   const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter(&writer);
+    const double scale = double(writer.logicalDpiX()) / MeasuringDevice::dotsPerInch;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        for (const FloorItem& item : pages[i]) {
+            if (const auto* text = std::get_if<FloorText>(&item)) {
+                painter.setFont(text->font);
+                painter.setPen(text->colour);
+                painter.drawText(text->at, text->text);
+            } else {
+                const auto& picture = std::get<FloorPicture>(item);
+                painter.drawImage(picture.box, picture.picture);
+            }
+        }
+        painter.restore();
+    }
+}
+
+void writeFloorPictures(const QList<Page>& pages, const QString& folder) {
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        pageImage(pages[i], PictureOutput::dotsPerInch)
+            .save(u"%1/Floor-%2.png"_s.arg(folder).arg(i + 1), "PNG");
+}
+
+// In this process, fresh: how far the peak resident size rose above the size
+// before the run, in MiB, for a PDF of that many children.
+int printPdfPeakGrowth(int count) {
+    const QTemporaryDir dir;
+    Register data;
+    openChildren(data, dir, count);
+    const LabelDefinition definition = builtInDefinition();
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = statusMiB("VmRSS:");
+    if (!writeOurs(u"PDF", definition, data, dir.filePath(u"Report.pdf"_s)).isEmpty())
+        return 1;
+    std::printf("%.1f\n", statusMiB("VmHWM:") - before);
+    return 0;
+}
+
+double peakGrowthInOwnProcess(int count) {
+    QProcess self;
+    self.start(QCoreApplication::applicationFilePath(), {u"--pdf-peak"_s, QString::number(count)});
+    if (!self.waitForFinished(-1) || self.exitCode() != 0)
+        return -1;
+    return self.readAllStandardOutput().trimmed().toDouble();
+}
+
+void comparePdf(const QTemporaryDir& dir) {
+    constexpr int count = 10000;
+    Register data;
+    openChildren(data, dir, count);
+    const LabelDefinition definition = builtInDefinition();
+    const QList<Page> pages = allPages(definition, data);
+    const auto floor = floorPages(pages);
+    const QSizeF paper(pages[0].paperWidth.millimetres(), pages[0].paperHeight.millimetres());
+    const QString ours = dir.filePath(u"Report.pdf"_s);
+    const QString floorPath = dir.filePath(u"Floor.pdf"_s);
+    // Fonts and the writers' first use, outside the figures.
+    writeFloorPdf(floor, paper, floorPath);
+    std::vector<double> ourTimes;
+    std::vector<double> floorTimes;
+    for (int run = 0; run < 3; ++run) {
+        ourTimes.push_back(milliseconds([&] { writeOurs(u"PDF", definition, data, ours); }));
+        floorTimes.push_back(milliseconds([&] { writeFloorPdf(floor, paper, floorPath); }));
+    }
+    const double ourTime = median(ourTimes);
+    const double floorTime = median(floorTimes);
+    const double ourSize = double(QFileInfo(ours).size()) / 1024;
+    const double floorSize = double(QFileInfo(floorPath).size()) / 1024;
+    std::printf("PDF, 10,000 children: ours %8.0f ms, floor %8.0f ms, %.2f times (goal 1.3)\n",
+                ourTime, floorTime, ourTime / floorTime);
+    std::printf("PDF size:             ours %8.0f kB, floor %8.0f kB, %.2f times (goal 1.2)\n",
+                ourSize, floorSize, ourSize / floorSize);
+}
+
+void comparePng(const QTemporaryDir& dir) {
+    constexpr int count = 1000;
+    Register data;
+    openChildren(data, dir, count);
+    const LabelDefinition definition = builtInDefinition();
+    const QList<Page> pages = allPages(definition, data);
+    const QString folder = dir.filePath(u"pictures"_s);
+    QDir().mkpath(folder);
+    writeFloorPictures(pages.mid(0, 1), folder);
+    std::vector<double> ourTimes;
+    std::vector<double> floorTimes;
+    for (int run = 0; run < 3; ++run) {
+        ourTimes.push_back(
+            milliseconds([&] { writeOurs(u"PNG", definition, data, folder + u"/Report.png"_s); }));
+        floorTimes.push_back(milliseconds([&] { writeFloorPictures(pages, folder); }));
+    }
+    const double ourTime = median(ourTimes);
+    const double floorTime = median(floorTimes);
+    std::printf("PNG, 1,000 children:  ours %8.0f ms, floor %8.0f ms, %.2f times (goal 0.7, "
+                "%d cores)\n",
+                ourTime, floorTime, ourTime / floorTime, QThread::idealThreadCount());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 3 && arguments[1] == u"--pdf-peak"_s)
+        return printPdfPeakGrowth(arguments[2].toInt());
+
+    const QTemporaryDir dir;
+    comparePdf(dir);
+    const double few = peakGrowthInOwnProcess(1000);
+    const double many = peakGrowthInOwnProcess(10000);
+    std::printf("PDF peak memory growth over the run, each in a fresh process: 1,000 children "
+                "%.1f MiB, 10,000 children %.1f MiB\n",
+                few, many);
+    comparePng(dir);
+    return 0;
+}
