@@ -17,17 +17,18 @@ PrintFailure unusable(const QString& reason) {
                       reason};
 }
 
-bool isDefault(const QString& printerName) {
+} // namespace
+
+bool namesDefaultPrinter(const QString& printerName) {
     return printerName.isEmpty() || printerName.compare(u"Default"_s, Qt::CaseInsensitive) == 0;
 }
-
-} // namespace
 
 PrinterOutput::PrinterOutput(const PrinterSetup& setup)
     : m_printerName(setup.printerName)
     , m_documentName(setup.documentName)
-    , m_printer(isDefault(setup.printerName) ? QPrinterInfo::defaultPrinter()
-                                             : QPrinterInfo::printerInfo(setup.printerName)) {}
+    , m_printer(namesDefaultPrinter(setup.printerName)
+                    ? QPrinterInfo::defaultPrinter()
+                    : QPrinterInfo::printerInfo(setup.printerName)) {}
 
 QString PrinterOutput::description() const {
     if (m_printer.isNull())
@@ -38,7 +39,7 @@ QString PrinterOutput::description() const {
 std::optional<PrintFailure> PrinterOutput::print(PageStream& pages,
                                                  const OutputProgress& progress) const {
     if (m_printer.isNull()) {
-        return unusable(isDefault(m_printerName)
+        return unusable(namesDefaultPrinter(m_printerName)
                             ? u"Não há impressora padrão."_s
                             : u"A impressora \"%1\" não foi encontrada."_s.arg(m_printerName));
     }

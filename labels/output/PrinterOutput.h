@@ -10,6 +10,9 @@
 
 namespace zimbrel {
 
+// Whether a setup's printer name means the system's default printer.
+bool namesDefaultPrinter(const QString& printerName);
+
 // Why printing stopped: the printer could not be used at all (shown as a
 // warning), or something went wrong on the way (shown as an error).
 struct PrintFailure {

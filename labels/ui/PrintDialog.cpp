@@ -8,6 +8,7 @@
 #include "PrinterPropertiesDialog.h"
 #include "labels/definition/LabelDefinition.h"
 #include "labels/output/PageOutput.h"
+#include "labels/output/PrinterOutput.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -167,8 +168,11 @@ void PrintDialog::accept() {
     pages.parity = PageParity(m_parity->currentData().toInt());
     pages.copies = m_copies->value();
     pages.collate = m_collate->isChecked();
+    // The default printer left chosen keeps the report's "Default", so its
+    // setup changes only when the user chose another printer.
     const QPrinterInfo printer = m_printers->chosenPrinter();
-    if (!printer.isNull())
+    if (!printer.isNull() &&
+        !(printer.isDefault() && namesDefaultPrinter(m_request.printerSetup.printerName)))
         m_request.printerSetup.printerName = printer.printerName();
     m_request.target = m_file->printsToFile() ? PrintTarget::File : PrintTarget::Printer;
     if (m_request.target == PrintTarget::File) {

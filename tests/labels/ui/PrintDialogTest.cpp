@@ -382,7 +382,8 @@ TEST_F(PrintDialogTest, WithPrintersTheDefaultIsChosen) {
     pressOk();
     ASSERT_TRUE(accepted());
     EXPECT_EQ(m_dialog->request().target, PrintTarget::Printer);
-    EXPECT_EQ(m_dialog->request().printerSetup.printerName, QPrinterInfo::defaultPrinterName());
+    EXPECT_EQ(m_dialog->request().printerSetup, builtInDefinition().printerSetup)
+        << "the default printer left chosen is the report's \"Default\": nothing changed";
 }
 
 TEST_F(PrintDialogTest, PropertiesChooseThePaper) {
