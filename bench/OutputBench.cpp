@@ -13,7 +13,6 @@
 #include "ChildrenFile.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/layout/DeviceUnits.h"
-#include "labels/layout/LayoutEngine.h"
 #include "labels/layout/MeasuringDevice.h"
 #include "labels/layout/RegisterRecordSource.h"
 #include "labels/layout/ReportFont.h"
@@ -21,6 +20,7 @@
 #include "labels/output/PageImage.h"
 #include "labels/output/PageStream.h"
 #include "labels/output/PictureOutput.h"
+#include "labels/output/SelectedPageStream.h"
 #include "labels/render/PagedDevicePainter.h"
 #include "register/DataFile.h"
 #include "register/Register.h"
@@ -83,32 +83,21 @@ void openChildren(Register& data, const QTemporaryDir& dir, int count) {
     DataFile(path).open(data);
 }
 
-// The pages as the program makes them, one at a time.
-class LayoutStream : public PageStream {
-public:
-    LayoutStream(const LabelDefinition& definition, Register& data)
-        : m_records(data, definition.dataPipeline)
-        , m_engine(definition, m_records) {}
-
-    std::optional<Page> next() override { return m_engine.nextPage(); }
-
-private:
-    RegisterRecordSource m_records;
-    LayoutEngine m_engine;
-};
-
 // The floors' pages, laid out beforehand.
 QList<Page> allPages(const LabelDefinition& definition, Register& data) {
-    LayoutStream stream(definition, data);
+    RegisterRecordSource records(data, definition.dataPipeline);
+    SelectedPageStream stream(definition, records, {});
     QList<Page> pages;
     while (std::optional<Page> page = stream.next())
         pages.append(std::move(*page));
     return pages;
 }
 
+// The pages as the print dialog's "OK" sends all of them to a file.
 QString writeOurs(const char16_t* format, const LabelDefinition& definition, Register& data,
                   const QString& path) {
-    LayoutStream stream(definition, data);
+    RegisterRecordSource records(data, definition.dataPipeline);
+    SelectedPageStream stream(definition, records, {});
     return fileFormat(QString::fromUtf16(format))->write(stream, path, [](int) { return true; });
 }
 

@@ -1,9 +1,12 @@
 #include "PreviewWindow.h"
 
+#include "OutputRun.h"
 #include "PageView.h"
 #include "PreviewPanel.h"
 #include "PreviewPlacement.h"
+#include "PrintDialog.h"
 #include "TextSearchBar.h"
+#include "labels/layout/RecordSource.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -109,6 +112,7 @@ void PreviewWindow::buildToolBar() {
     m_toolBar->setIconSize(QSize(16, 16));
 
     m_print = addCommand(u"printCommand"_s, u"Imprimir"_s, u"printer"_s);
+    connect(m_print, &QAction::triggered, this, &PreviewWindow::onPrintTriggered);
     addCommand(u"emailCommand"_s, u"Email"_s)->setVisible(false);
     addCommand(u"searchCriteriaCommand"_s, u"Procurar"_s)->setVisible(false);
     m_textSearch =
@@ -221,6 +225,34 @@ void PreviewWindow::startProducing() {
         done(Rejected);
         return;
     }
+    updateCommands();
+}
+
+// The print dialog, then the run it asks for on a walk of its own, so the
+// preview's pages stay as they are unless the run was for another setup.
+void PreviewWindow::onPrintTriggered() {
+    const std::optional<PrintRequest> request =
+        askForPrint(m_producer.definition(), m_view->currentPage(), this);
+    if (!request)
+        return;
+    const std::unique_ptr<RecordSource> walk = m_producer.newWalk();
+    if (!runOutput(m_producer.definition(), *walk, *request, this, {m_showError}))
+        return;
+    LabelDefinition definition = m_producer.definition();
+    definition.printerSetup = request->printerSetup;
+    produceAnew(definition);
+}
+
+void PreviewWindow::produceAnew(const LabelDefinition& definition) {
+    m_wantedPage = -1;
+    m_searchBar->clear();
+    try {
+        m_producer.restart(definition);
+    } catch (const std::exception& error) {
+        m_showError(this, error);
+    }
+    m_view->pagesChanged();
+    m_panel->pagesChanged();
     updateCommands();
 }
 

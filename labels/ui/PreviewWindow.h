@@ -52,6 +52,9 @@ private:
     // A toolbar command; `picture` names its pictogram, none for a caption.
     QAction* addCommand(const QString& name, const QString& hint, const QString& picture = {});
     void startProducing();
+    void onPrintTriggered();
+    // Lays the pages out anew, as another printer's paper needs.
+    void produceAnew(const LabelDefinition& definition);
     void goToPage(int page);
     void goToLastPage();
     void onPageAdded(int index);

@@ -1,7 +1,12 @@
 #include "PreviewFixture.h"
 #include "labels/ui/PrintPreview.h"
+#include "tests/labels/ReaderTools.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -241,6 +246,34 @@ TEST_F(PreviewTest, ErrorWhileProducingIsShownAndThePreviewStays) {
     EXPECT_EQ(m_window->producer().pages().size(), 2);
     EXPECT_EQ(closeText(), u"Fechar"_s);
     EXPECT_FALSE(command(u"nextPageCommand"_s)->isEnabled());
+}
+
+// Print from the preview: the dialog's choice goes out laid out anew, and the
+// preview stays on its pages.
+TEST_F(PreviewTest, PrintWritesThePageInViewToTheFileChosen) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"Etiquetas.pdf"_s);
+    openAndSettle(25);
+    trigger(u"nextPageCommand"_s);
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        dialog->findChild<QRadioButton*>(u"currentPageButton"_s)->setChecked(true);
+        dialog->findChild<QGroupBox*>(u"printToFileGroup"_s)->setChecked(true);
+        dialog->findChild<QLineEdit*>(u"fileNameField"_s)->setText(path);
+        dialog->accept();
+    });
+    trigger(u"printCommand"_s);
+    EXPECT_EQ(caption, u"Imprimir"_s);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(u' ').toStdString();
+    const QString text = QString::fromUtf8(readerOutput(u"pdftotext"_s, {path, u"-"_s}));
+    EXPECT_EQ(text.count(u'\f'), 1) << "one page";
+    EXPECT_TRUE(text.contains(u"CRIANÇA 10"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"CRIANÇA 0\n"_s));
+    EXPECT_EQ(m_window->producer().pages().size(), 3);
+    EXPECT_EQ(pageInView(), 2);
 }
 
 TEST(PrintPreview, ErrorAtStartClosesThePreviewAndReachesTheCaller) {
