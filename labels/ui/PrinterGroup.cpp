@@ -47,6 +47,8 @@ PrinterGroup::PrinterGroup(QList<QPrinterInfo> printers, const QString& printerN
     if (m_printers.isEmpty()) {
         auto* none = new QLabel(u"Não há impressoras conectadas ao seu computador."_s, this);
         none->setObjectName(u"noPrinterText"_s);
+        // A caption shows its "&" unless it names a buddy.
+        nameLabel->setBuddy(none);
         layout->addWidget(none, 0, 1, 1, 2);
     } else {
         m_list = new QComboBox(this);

@@ -354,6 +354,10 @@ TEST_F(PrintDialogTest, WithoutPrintersSaysSoAndStillWritesFiles) {
               u"Não há impressoras conectadas ao seu computador."_s);
     EXPECT_EQ(m_dialog->findChild<QComboBox*>(u"printerList"_s), nullptr);
     EXPECT_EQ(m_dialog->findChild<QPushButton*>(u"propertiesButton"_s), nullptr);
+    for (const QLabel* label : m_dialog->findChildren<QLabel*>()) {
+        EXPECT_TRUE(!label->text().contains(u'&') || label->buddy())
+            << "a caption that shows its \"&\": " << label->text().toStdString();
+    }
     {
         QMessageBox::Icon icon{};
         const auto seen = answerNextBox([&icon](QMessageBox& box) {
