@@ -4,6 +4,7 @@
 // of each run is reported (VmHWM, reset before each run) so that runs of 100
 // and 1,000 pages show whether it grows with the page count.
 
+#include "Measures.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/layout/LayoutEngine.h"
 #include "labels/layout/RegisterRecordSource.h"
@@ -25,25 +26,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QList<zimbrel::Record> children(int count) {
-    QList<zimbrel::Record> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i)
-        records.append({u"MARIA EDUARDA DA CONCEIÇÃO %1"_s.arg(i), u"7"_s, u"IGREJA CENTRAL"_s,
-                        u"30"_s, u"10"_s, u"12"_s, u"2º ANO"_s, u"FEMININO"_s});
-    return records;
-}
-
-double statusMiB(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(key.size())) / 1024.0;
-    }
-    return 0;
-}
 
 // Resets the peak to the present size and returns that size.
 double resetPeakMemory() {
@@ -69,7 +51,7 @@ std::unique_ptr<QPdfWriter> pdfWriter(const QString& path) {
 void LabelsToPdf(benchmark::State& state) {
     const int count = int(state.range(0)) * 10;
     zimbrel::Register data;
-    data.open(zimbrel::childFields(), children(count));
+    data.open(zimbrel::childFields(), sameChildren(count));
     const zimbrel::LabelDefinition definition = zimbrel::builtInDefinition();
     QTemporaryDir dir;
     const double start = resetPeakMemory();
@@ -102,7 +84,7 @@ struct FloorItem {
 void FloorPdf(benchmark::State& state) {
     const int count = int(state.range(0)) * 10;
     const QImage emblem = QImage::fromData(zimbrel::emblemPng());
-    const QList<zimbrel::Record> records = children(count);
+    const QList<zimbrel::Record> records = sameChildren(count);
     QTemporaryDir dir;
     // The label's sixteen items at 1200 dpi, text from the record, as a
     // program with one fixed layout would draw them.

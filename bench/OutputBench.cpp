@@ -11,6 +11,7 @@
 // times). Offscreen; times are medians of three.
 
 #include "ChildrenFile.h"
+#include "Measures.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/layout/DeviceUnits.h"
 #include "labels/layout/MeasuringDevice.h"
@@ -49,21 +50,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using namespace zimbrel;
-
-double statusMiB(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(key.size())) / 1024.0;
-    }
-    return 0;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 template <typename Run> double milliseconds(Run run) {
     QElapsedTimer clock;

@@ -5,6 +5,7 @@
 // anywhere in 10,000 pages (goal under 16 ms, one frame at 60 Hz); and the
 // peak memory of a preview that has produced all 10,000 pages. Offscreen.
 
+#include "Measures.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/layout/RegisterRecordSource.h"
 #include "labels/ui/PageView.h"
@@ -31,30 +32,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using namespace zimbrel;
-
-QList<Record> children(int count) {
-    QList<Record> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i)
-        records.append({u"MARIA EDUARDA DA CONCEIÇÃO %1"_s.arg(i), u"7"_s, u"IGREJA CENTRAL"_s,
-                        u"30"_s, u"10"_s, u"12"_s, u"2º ANO"_s, u"FEMININO"_s});
-    return records;
-}
-
-double statusMiB(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(key.size())) / 1024.0;
-    }
-    return 0;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void ignoreErrors(QWidget*, const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());
@@ -128,9 +105,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
     Register few;
-    few.open(childFields(), children(10));
+    few.open(childFields(), sameChildren(10));
     Register many;
-    many.open(childFields(), children(100000));
+    many.open(childFields(), sameChildren(100000));
     std::vector<double> fewTimes;
     std::vector<double> manyTimes;
     for (int run = 0; run < 7; ++run) {
