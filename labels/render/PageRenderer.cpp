@@ -6,31 +6,73 @@
 #include "labels/layout/ReportFont.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
-#include <optional>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace zimbrel {
 
 namespace {
 
-// The font last set, kept while the items share it: most of a page's texts
-// do, and a font and its metrics are costly to make per item.
-class FontInUse {
+// Where a line's advance and ink reach, from its origin.
+struct LineExtent {
+    double width = 0;
+    double inkLeft = 0;
+    double inkRight = 0;
+};
+
+// A font with the lines measured in it. A page repeats its captions and many
+// of its values once per label, and measuring a line means shaping it.
+class MeasuredFont {
 public:
-    const QFontMetricsF& use(QPainter& painter, const ElementFont& font) {
-        if (!m_metrics || font != m_font) {
-            m_font = font;
-            const QFont measured = measuredFont(font);
-            m_metrics.emplace(measured);
-            painter.setFont(measured);
+    explicit MeasuredFont(const ElementFont& font)
+        : m_element(font)
+        , m_font(measuredFont(font))
+        , m_metrics(m_font) {}
+
+    const ElementFont& element() const { return m_element; }
+    const QFont& font() const { return m_font; }
+    const QFontMetricsF& metrics() const { return m_metrics; }
+
+    const LineExtent& extent(const QString& line) {
+        auto known = m_lines.find(line);
+        if (known == m_lines.end()) {
+            const double width = m_metrics.horizontalAdvance(line);
+            known = m_lines.insert(line, {width, m_metrics.leftBearing(line.front()),
+                                          width - m_metrics.rightBearing(line.back())});
         }
-        return *m_metrics;
+        return *known;
     }
 
 private:
-    ElementFont m_font;
-    std::optional<QFontMetricsF> m_metrics;
+    ElementFont m_element;
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QHash<QString, LineExtent> m_lines;
+};
+
+// The fonts of one page; the painter's font changes only when the items' does.
+class PageFonts {
+public:
+    MeasuredFont& use(QPainter& painter, const ElementFont& font) {
+        if (m_current && m_current->element() == font)
+            return *m_current;
+        const auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& measured) {
+            return measured->element() == font;
+        });
+        m_current = known != m_fonts.end()
+                        ? known->get()
+                        : m_fonts.emplace_back(std::make_unique<MeasuredFont>(font)).get();
+        painter.setFont(m_current->font());
+        return *m_current;
+    }
+
+private:
+    std::vector<std::unique_ptr<MeasuredFont>> m_fonts;
+    MeasuredFont* m_current = nullptr;
 };
 
 double leftOf(const TextItem& text, const QRectF& box, double width) {
@@ -62,17 +104,17 @@ double topOf(const TextItem& text, const QRectF& line, double height) {
 // it, drawn without that layout. A clip costs a PDF a saved state and a path,
 // so only a line whose ink passes the item's box gets one; the ink, as a
 // closing colon's advance often passes the box's edge while its ink does not.
-void drawLine(QPainter& painter, const QFontMetricsF& metrics, const TextItem& text,
-              const QRectF& box, const QRectF& line, const QString& characters) {
+void drawLine(QPainter& painter, MeasuredFont& font, const TextItem& text, const QRectF& box,
+              const QRectF& line, const QString& characters) {
     if (characters.isEmpty())
         return;
-    const double width = metrics.horizontalAdvance(characters);
+    const QFontMetricsF& metrics = font.metrics();
+    const LineExtent& extent = font.extent(characters);
     const double height = metrics.ascent() + metrics.descent();
-    const QPointF origin(leftOf(text, line, width), topOf(text, line, height));
-    const double inkLeft = origin.x() + metrics.leftBearing(characters.front());
-    const double inkRight = origin.x() + width - metrics.rightBearing(characters.back());
-    const bool overflows = inkLeft < box.left() || inkRight > box.right() ||
-                           origin.y() < box.top() || origin.y() + height > box.bottom();
+    const QPointF origin(leftOf(text, line, extent.width), topOf(text, line, height));
+    const bool overflows = origin.x() + extent.inkLeft < box.left() ||
+                           origin.x() + extent.inkRight > box.right() || origin.y() < box.top() ||
+                           origin.y() + height > box.bottom();
     if (overflows)
         painter.setClipRect(box);
     painter.drawText(origin + QPointF(0, metrics.ascent()), characters);
@@ -80,20 +122,20 @@ void drawLine(QPainter& painter, const QFontMetricsF& metrics, const TextItem& t
         painter.setClipping(false);
 }
 
-void drawText(QPainter& painter, FontInUse& font, const DeviceUnits& units, const TextItem& text) {
+void drawText(QPainter& painter, PageFonts& fonts, const DeviceUnits& units, const TextItem& text) {
     const QRectF box = units.rect(text.box);
     if (!text.transparent)
         painter.fillRect(box, toQColor(text.background));
-    const QFontMetricsF& metrics = font.use(painter, text.font);
+    MeasuredFont& font = fonts.use(painter, text.font);
     painter.setPen(toQColor(text.font.color));
     if (text.lineHeight == Micrometres()) {
-        drawLine(painter, metrics, text, box, box, text.lines.value(0));
+        drawLine(painter, font, text, box, box, text.lines.value(0));
         return;
     }
     const double lineHeight = units.y(text.lineHeight);
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         const QRectF line(box.left(), box.top() + double(i) * lineHeight, box.width(), lineHeight);
-        drawLine(painter, metrics, text, box, line, text.lines[i]);
+        drawLine(painter, font, text, box, line, text.lines[i]);
     }
 }
 
@@ -121,10 +163,10 @@ void renderPage(const Page& page, QPainter& painter) {
     painter.scale(double(device.logicalDpiX()) / MeasuringDevice::dotsPerInch,
                   double(device.logicalDpiY()) / MeasuringDevice::dotsPerInch);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    FontInUse font;
+    PageFonts fonts;
     for (const PageItem& item : page.items) {
         if (const auto* text = std::get_if<TextItem>(&item))
-            drawText(painter, font, units, *text);
+            drawText(painter, fonts, units, *text);
         else
             drawPicture(painter, units, std::get<PictureItem>(item));
     }
