@@ -2,8 +2,12 @@
 
 #include "LabelTestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +25,24 @@ QByteArray readerOutput(const QString& program, const QStringList& arguments) {
                       << " cannot be run: " << qPrintable(process.errorString());
         return {};
     }
-    process.waitForFinished(60000);
+    process.waitForFinished(180000);
     EXPECT_EQ(process.exitCode(), 0)
         << qPrintable(program) << " " << qPrintable(arguments.join(u' ')) << ": "
         << process.readAllStandardError().constData();
     return process.readAllStandardOutput();
+}
+
+QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder) {
+    // A profile of its own per run: two conversions at once must not share one.
+    const QTemporaryDir profile;
+    readerOutput(u"soffice"_s,
+                 {u"--headless"_s,
+                  u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
+                  u"--convert-to"_s, filter, u"--outdir"_s, folder, path});
+    const QString converted = QDir(folder).filePath(QFileInfo(path).completeBaseName() + u'.' +
+                                                    filter.section(u':', 0, 0));
+    EXPECT_TRUE(QFileInfo::exists(converted)) << "LibreOffice did not convert " << qPrintable(path);
+    return converted;
 }
 
 double points(int micrometres) {

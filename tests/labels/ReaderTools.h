@@ -13,6 +13,11 @@ namespace zimbrel::test {
 // installed fails the test: its package is in scripts/install-deps.
 QByteArray readerOutput(const QString& program, const QStringList& arguments);
 
+// The file converted by LibreOffice to `filter` ("pdf", or "csv:..." with
+// the filter's options), written into `folder`; its path. LibreOffice exits 0
+// whatever happens, so a conversion that wrote nothing fails the test.
+QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder);
+
 double points(int micrometres);
 double points(Micrometres length);
 
