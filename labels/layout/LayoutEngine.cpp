@@ -41,6 +41,10 @@ LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& reco
             append(m_detail, band);
         }
     }
+    for (const BandPart& part : std::as_const(m_detail.parts)) {
+        if (part.dataText)
+            m_dataFields.append(part.fieldName);
+    }
     const PrinterSetup& setup = m_definition.printerSetup;
     m_pageBottom = setup.paperHeight - setup.marginBottom - m_footer.height;
     m_lastColumn = m_definition.columnPositions.isEmpty()
@@ -53,8 +57,11 @@ void LayoutEngine::append(Bands& bands, const ReportBand& band) {
         std::optional<PageItem> item = elementItem(element);
         if (!item)
             continue;
+        const bool dataText = element.kind == ElementKind::DBText;
+        if (auto* text = std::get_if<TextItem>(&*item); text && dataText)
+            text->field = element.dataField;
         BandPart part{moved(std::move(*item), Micrometres(), bands.height), element.dataField,
-                      element.kind == ElementKind::DBText};
+                      dataText};
         bands.parts.append(std::move(part));
     }
     bands.height += band.height;
@@ -94,7 +101,7 @@ std::optional<Page> LayoutEngine::nextPage() {
 
 Page LayoutEngine::layOutPage() {
     const PrinterSetup& setup = m_definition.printerSetup;
-    Page page{setup.paperWidth, setup.paperHeight, {}, {}};
+    Page page{setup.paperWidth, setup.paperHeight, {}, {}, m_dataFields};
     page.items.reserve((m_detail.parts.size() + 1) * 10);
 
     // No band stands above the columns, so each begins at the top margin.

@@ -54,6 +54,7 @@ private:
     Bands m_detail;
     Bands m_footer;
     bool m_hasDetail = false;
+    QStringList m_dataFields;
     Micrometres m_pageBottom;
     int m_lastColumn = 1;
     bool m_started = false;

@@ -27,6 +27,7 @@ struct Box {
 struct TextItem {
     Box box;
     int record = -1; // the register row whose label holds the item; -1 outside labels
+    QString field;   // the data field whose value it shows; empty for other texts
     QStringList lines;
     Micrometres lineHeight;
     ElementFont font;
@@ -61,6 +62,9 @@ struct Page {
     Micrometres paperHeight;
     QList<int> records;    // the register rows labelled on the page, in walk order
     QList<PageItem> items; // in drawing order
+    // The data fields a label prints, in drawing order: the columns of the
+    // formats that write a label's values as a row.
+    QStringList dataFields;
 
     friend bool operator==(const Page&, const Page&) = default;
 };

@@ -194,7 +194,7 @@ void PageProducer::takeFinishedPages() {
         // An empty run still shows its paper.
         if (m_pages.isEmpty() && m_definition.noDataBehaviors.contains(NoDataBehavior::BlankPage)) {
             const PrinterSetup& setup = m_definition.printerSetup;
-            m_pages.append(Page{setup.paperWidth, setup.paperHeight, {}, {}});
+            m_pages.append(Page{setup.paperWidth, setup.paperHeight, {}, {}, {}});
             Q_EMIT pageAdded(0);
         }
         m_complete = true;

@@ -253,6 +253,16 @@ TEST(Layout, ItemsFollowTheElementOrderAndIgrejaIsNeverAmongThem) {
     EXPECT_EQ(texts, expected);
     const TextItem& verse = std::get<TextItem>(items[15]);
     EXPECT_EQ(verse.box, (Box{4572_um + 2381_um, 6604_um + 45244_um, 93927_um, 8996_um}));
+
+    const QStringList dataFields{u"nome"_s,  u"idade"_s,        u"calcado"_s, u"calca"_s,
+                                 u"blusa"_s, u"escolaridade"_s, u"sexo"_s};
+    EXPECT_EQ(pages[0].dataFields, dataFields);
+    QStringList fieldsShown;
+    for (const PageItem& item : items) {
+        if (const auto* text = std::get_if<TextItem>(&item); text && !text->field.isEmpty())
+            fieldsShown.append(text->field);
+    }
+    EXPECT_EQ(fieldsShown, dataFields);
 }
 
 TEST(Layout, EmptyValuesDrawNothingWhileCaptionsStay) {

@@ -64,7 +64,7 @@ TEST_F(PdfFile, PortugueseLettersComeBackExactly) {
 // each font is far smaller than either font's file (over 300 KB). Qt does not
 // tag a subset's name, so pdffonts cannot say it is one.
 TEST_F(PdfFile, FontsAreEmbeddedAsSubsetsInBothKinds) {
-    Page page{210000_um, 297000_um, {}, {}};
+    Page page{210000_um, 297000_um, {}, {}, {}};
     for (const bool bold : {false, true}) {
         TextItem letter;
         letter.box = {10000_um, 10000_um + Micrometres(bold ? 10000 : 0), 50000_um, 8000_um};

@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Paper, PaperSize, testing::ValuesIn(paperCases),
 // The paper of a sheet must be set before the sheet begins, not after.
 TEST_F(PdfOutput, EachSheetTakesItsOwnPagesPaper) {
     const QList<Page> pages{
-        {210079_um, 297127_um, {}, {}},
-        {210000_um, 148000_um, {}, {}},
-        {215900_um, 279400_um, {}, {}},
+        {210079_um, 297127_um, {}, {}, {}},
+        {210000_um, 148000_um, {}, {}, {}},
+        {215900_um, 279400_um, {}, {}, {}},
     };
     const QString path = m_dir.filePath(u"sheets.pdf"_s);
     QPdfWriter writer(path);

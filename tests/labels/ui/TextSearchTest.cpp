@@ -112,7 +112,7 @@ TEST(TextMatches, MarkCoversTheCharactersFound) {
     name.lines = QStringList{u"ANA CRIANÇA"_s};
     name.font.name = u"Arial"_s;
     name.font.size = 12;
-    const Page page{210079_um, 297127_um, {}, {name}};
+    const Page page{210079_um, 297127_um, {}, {name}, {}};
     const QList<TextMatch> whole = findText({page}, u"ANA CRIANÇA"_s, {});
     const QList<TextMatch> part = findText({page}, u"criança"_s, {});
     ASSERT_EQ(whole.size(), 1);
