@@ -31,6 +31,15 @@ QList<Record> numberedChildren(int count) {
     return records;
 }
 
+QList<Record> formatChildren() {
+    const QStringList names{u"JOÃO PEDRO"_s, u"MARIA JOSÉ"_s, u"ANTÔNIO CÉSAR"_s, u"ÂNGELA LÚCIA"_s,
+                            u"INÊS CONCEIÇÃO"_s};
+    QList<Record> records{child(u"MARIA DA CONCEIÇÃO APARECIDA GONÇALVES DE ASSUNÇÃO"_s)};
+    for (int i = 1; i < 25; ++i)
+        records.append(child(u"%1 %2"_s.arg(names[i % names.size()]).arg(i + 1)));
+    return records;
+}
+
 void openWith(Register& data, const QList<Record>& records) {
     data.open(childFields(), records);
 }

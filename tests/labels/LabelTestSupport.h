@@ -38,6 +38,10 @@ QByteArray shippedText();
 Record child(const QString& name);
 // Children named "CRIANÇA 0" to "CRIANÇA n-1", in that order.
 QList<Record> numberedChildren(int count);
+// Twenty-five children with Portuguese letters in every name, the first
+// name filling the field's fifty characters: the register the file formats
+// are proven on (three pages).
+QList<Record> formatChildren();
 void openWith(Register& data, const QList<Record>& records);
 
 // An image of the given resolution that pages are measured and drawn on.

@@ -85,31 +85,57 @@ QList<Word> withAscentsOf(QList<Word> words, const QList<Word>& reference) {
     return words;
 }
 
+namespace {
+
 // pdftotext puts a word's top at its font's ascent above the baseline, where
 // the painter put the top of the text's box. A short value ("Idade:7") is
 // read as one word with its caption.
+void expectWordAt(const QList<Word>& words, int pdfPage, const PlacedText& text, double tolerance) {
+    SCOPED_TRACE(text.text.toStdString());
+    const auto word = std::find_if(words.begin(), words.end(), [&](const Word& word) {
+        return word.page == pdfPage && word.text.startsWith(text.text.chopped(1)) &&
+               std::abs(word.x - points(text.box.left)) < 2 + tolerance &&
+               std::abs(word.y - points(text.box.top)) < 2 + tolerance;
+    });
+    if (word == words.end()) {
+        ADD_FAILURE() << "not read back near " << points(text.box.left) << ", "
+                      << points(text.box.top) << " pt on page " << pdfPage + 1;
+        return;
+    }
+    EXPECT_NEAR(word->x, points(text.box.left), tolerance);
+    EXPECT_NEAR(word->y, points(text.box.top), tolerance);
+}
+
+} // namespace
+
 int expectCaptionsInPlace(const QList<Word>& words, int pdfPage, const Page& page) {
-    const double tenthOfMillimetre = points(100);
     int captions = 0;
     for (const PlacedText& text : singleLineTexts(page)) {
         if (!text.text.endsWith(u':'))
             continue;
         ++captions;
-        SCOPED_TRACE(text.text.toStdString());
-        const auto word = std::find_if(words.begin(), words.end(), [&](const Word& word) {
-            return word.page == pdfPage && word.text.startsWith(text.text.chopped(1)) &&
-                   std::abs(word.x - points(text.box.left)) < 2 &&
-                   std::abs(word.y - points(text.box.top)) < 2;
-        });
-        if (word == words.end()) {
-            ADD_FAILURE() << "not read back near " << points(text.box.left) << ", "
-                          << points(text.box.top) << " pt on page " << pdfPage + 1;
-            continue;
-        }
-        EXPECT_NEAR(word->x, points(text.box.left), tenthOfMillimetre);
-        EXPECT_NEAR(word->y, points(text.box.top), tenthOfMillimetre);
+        expectWordAt(words, pdfPage, text, points(100));
     }
     return captions;
+}
+
+void expectLabelCaptionInPlace(const QList<Word>& words, const QList<Page>& pages, int label,
+                               const QString& caption, double tolerance) {
+    for (int p = 0; p < pages.size(); ++p) {
+        if (label >= pages[p].records.size()) {
+            label -= int(pages[p].records.size());
+            continue;
+        }
+        const int record = pages[p].records[label];
+        for (const PageItem& item : pages[p].items) {
+            const auto* text = std::get_if<TextItem>(&item);
+            if (text && text->record == record && text->lines.value(0) == caption) {
+                expectWordAt(words, p, {caption, text->box}, points(int(tolerance * 1000)));
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no caption " << qPrintable(caption) << " on label " << label;
 }
 
 } // namespace zimbrel::test

@@ -44,4 +44,11 @@ QList<Word> withAscentsOf(QList<Word> words, const QList<Word>& reference);
 // tenth of a millimetre; returns how many captions the page has.
 int expectCaptionsInPlace(const QList<Word>& words, int pdfPage, const Page& page);
 
+// Expects the caption `caption` of the run's label `label` (from 0, in the
+// pages' order) among the words, on the page the label is on, at its box's
+// left and top within `tolerance` millimetres: for files another program
+// lays out again.
+void expectLabelCaptionInPlace(const QList<Word>& words, const QList<Page>& pages, int label,
+                               const QString& caption, double tolerance);
+
 } // namespace zimbrel::test
