@@ -1,9 +1,11 @@
 #include "FileFormats.h"
 
+#include "ArchiveOutput.h"
 #include "GifEncoder.h"
 #include "NamedOutput.h"
 #include "PdfOutput.h"
 #include "PictureOutput.h"
+#include "ReportTextOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,9 +44,11 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
             FormatName{QString::fromUtf16(name), listText, QString::fromUtf16(extension)},
             std::move(encoder)));
     };
-    unbuilt(u"ArchiveFile", u"Arquivo de relatório"_s, u"raf");
+    formats.push_back(std::make_unique<ArchiveOutput>(
+        FormatName{u"ArchiveFile"_s, u"Arquivo de relatório"_s, u"raf"_s}));
     unbuilt(u"TextFile", u"Arquivo texto"_s, u"txt");
-    unbuilt(u"ReportTextFile", u"Arquivo texto emulando relatório"_s, u"txt");
+    formats.push_back(std::make_unique<ReportTextOutput>(
+        FormatName{u"ReportTextFile"_s, u"Arquivo texto emulando relatório"_s, u"txt"_s}));
     pdf(u"PDF", u"PDF "_s + file, QPagedPaintDevice::PdfVersion_1_4);
     picture(u"BMP", u"Bitmap "_s + file, u"bmp", PictureOutput::qtEncoder("BMP"));
     picture(u"JPEG", u"JPEG "_s + file, u"jpg", PictureOutput::qtEncoder("JPEG"));
