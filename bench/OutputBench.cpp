@@ -10,38 +10,29 @@
 // renders and saves one page after another on one thread (goal: at most 0.7
 // times). Offscreen; times are medians of three.
 
-#include "ChildrenFile.h"
 #include "Measures.h"
+#include "OutputRuns.h"
 #include "labels/definition/BuiltInDefinition.h"
 #include "labels/layout/DeviceUnits.h"
 #include "labels/layout/MeasuringDevice.h"
 #include "labels/layout/RegisterRecordSource.h"
 #include "labels/layout/ReportFont.h"
-#include "labels/output/FileFormats.h"
 #include "labels/output/PageImage.h"
-#include "labels/output/PageStream.h"
 #include "labels/output/PictureOutput.h"
 #include "labels/output/SelectedPageStream.h"
-#include "labels/render/PagedDevicePainter.h"
-#include "register/DataFile.h"
 #include "register/Register.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -51,24 +42,6 @@ namespace {
 
 using namespace zimbrel;
 
-template <typename Run> double milliseconds(Run run) {
-    QElapsedTimer clock;
-    clock.start();
-    run();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// A register read from a data file of that many children, as the program
-// opens it.
-void openChildren(Register& data, const QTemporaryDir& dir, int count) {
-    const QString path = dir.filePath(u"Dados%1.xml"_s.arg(count));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(childrenFile(count)) < 0)
-        std::abort();
-    file.close();
-    DataFile(path).open(data);
-}
-
 // The floors' pages, laid out beforehand.
 QList<Page> allPages(const LabelDefinition& definition, Register& data) {
     RegisterRecordSource records(data, definition.dataPipeline);
@@ -77,14 +50,6 @@ QList<Page> allPages(const LabelDefinition& definition, Register& data) {
     while (std::optional<Page> page = stream.next())
         pages.append(std::move(*page));
     return pages;
-}
-
-// The pages as the print dialog's "OK" sends all of them to a file.
-QString writeOurs(const char16_t* format, const LabelDefinition& definition, Register& data,
-                  const QString& path) {
-    RegisterRecordSource records(data, definition.dataPipeline);
-    SelectedPageStream stream(definition, records, {});
-    return fileFormat(QString::fromUtf16(format))->write(stream, path, [](int) { return true; });
 }
 
 // What the floor draws: text at its baseline, or a picture in its box, in
@@ -167,29 +132,6 @@ void writeFloorPictures(const QList<Page>& pages, const QString& folder) {
             .save(u"%1/Floor-%2.png"_s.arg(folder).arg(i + 1), "PNG");
 }
 
-// In this process, fresh: how far the peak resident size rose above the size
-// before the run, in MiB, for a PDF of that many children.
-int printPdfPeakGrowth(int count) {
-    const QTemporaryDir dir;
-    Register data;
-    openChildren(data, dir, count);
-    const LabelDefinition definition = builtInDefinition();
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double before = statusMiB("VmRSS:");
-    if (!writeOurs(u"PDF", definition, data, dir.filePath(u"Report.pdf"_s)).isEmpty())
-        return 1;
-    std::printf("%.1f\n", statusMiB("VmHWM:") - before);
-    return 0;
-}
-
-double peakGrowthInOwnProcess(int count) {
-    QProcess self;
-    self.start(QCoreApplication::applicationFilePath(), {u"--pdf-peak"_s, QString::number(count)});
-    if (!self.waitForFinished(-1) || self.exitCode() != 0)
-        return -1;
-    return self.readAllStandardOutput().trimmed().toDouble();
-}
-
 void comparePdf(const QTemporaryDir& dir) {
     constexpr int count = 10000;
     Register data;
@@ -205,7 +147,7 @@ void comparePdf(const QTemporaryDir& dir) {
     std::vector<double> ourTimes;
     std::vector<double> floorTimes;
     for (int run = 0; run < 3; ++run) {
-        ourTimes.push_back(milliseconds([&] { writeOurs(u"PDF", definition, data, ours); }));
+        ourTimes.push_back(milliseconds([&] { writeOurs(u"PDF"_s, definition, data, ours); }));
         floorTimes.push_back(milliseconds([&] { writeFloorPdf(floor, paper, floorPath); }));
     }
     const double ourTime = median(ourTimes);
@@ -230,8 +172,8 @@ void comparePng(const QTemporaryDir& dir) {
     std::vector<double> ourTimes;
     std::vector<double> floorTimes;
     for (int run = 0; run < 3; ++run) {
-        ourTimes.push_back(
-            milliseconds([&] { writeOurs(u"PNG", definition, data, folder + u"/Report.png"_s); }));
+        ourTimes.push_back(milliseconds(
+            [&] { writeOurs(u"PNG"_s, definition, data, folder + u"/Report.png"_s); }));
         floorTimes.push_back(milliseconds([&] { writeFloorPictures(pages, folder); }));
     }
     const double ourTime = median(ourTimes);
@@ -248,13 +190,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() == 3 && arguments[1] == u"--pdf-peak"_s)
-        return printPdfPeakGrowth(arguments[2].toInt());
+    if (const std::optional<int> exitCode = runPeakRequest(arguments))
+        return *exitCode;
 
     const QTemporaryDir dir;
     comparePdf(dir);
-    const double few = peakGrowthInOwnProcess(1000);
-    const double many = peakGrowthInOwnProcess(10000);
+    const double few = peakGrowthInOwnProcess(u"PDF"_s, 1000);
+    const double many = peakGrowthInOwnProcess(u"PDF"_s, 10000);
     std::printf("PDF peak memory growth over the run, each in a fresh process: 1,000 children "
                 "%.1f MiB, 10,000 children %.1f MiB\n",
                 few, many);
