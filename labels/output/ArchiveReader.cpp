@@ -68,8 +68,10 @@ std::optional<Page> ArchiveReader::next() {
         const QByteArray crc = m_device->read(4);
         if (payload.size() != qsizetype(length) || crc.size() != 4)
             damaged(m_device->pos());
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
         if (qFromLittleEndian<quint32>(crc.constData()) != crc32(payload, crc32(header)))
             damaged(at);
+#endif
         const qint64 payloadAt = at + chunkHeaderLength;
         try {
             switch (kind) {

@@ -6,6 +6,7 @@
 #include "PdfOutput.h"
 #include "PictureOutput.h"
 #include "ReportTextOutput.h"
+#include "WordOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,8 +58,12 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     picture(u"PNG", u"PNG "_s + file, u"png", PictureOutput::qtEncoder("PNG"));
     pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
     unbuilt(u"RTF", u"RTF "_s + file, u"rtf");
-    unbuilt(u"DOC", u"Word(doc) "_s + file, u"doc");
-    unbuilt(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, u"doc");
+    const auto word = [&](const char16_t* name, const QString& listText, WordOutput::Layout layout) {
+        formats.push_back(std::make_unique<WordOutput>(
+            FormatName{QString::fromUtf16(name), listText, u"doc"_s}, layout));
+    };
+    word(u"DOC", u"Word(doc) "_s + file, WordOutput::Layout::Flowing);
+    word(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, WordOutput::Layout::Framed);
     unbuilt(u"XLSData", u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls");
     unbuilt(u"XLSReport", u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls");
     unbuilt(u"XlsxData", u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx");

@@ -45,6 +45,13 @@ QString convertedByLibreOffice(const QString& path, const QString& filter, const
     return converted;
 }
 
+QStringList pdfPageTexts(const QString& pdfPath) {
+    QStringList pages =
+        QString::fromUtf8(readerOutput(u"pdftotext"_s, {pdfPath, u"-"_s})).split(u'\f');
+    pages.removeLast(); // after the last page's form feed
+    return pages;
+}
+
 double points(int micrometres) {
     return micrometres * 72.0 / 25400.0;
 }

@@ -18,6 +18,9 @@ QByteArray readerOutput(const QString& program, const QStringList& arguments);
 // whatever happens, so a conversion that wrote nothing fails the test.
 QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder);
 
+// The text of each page of a PDF, as pdftotext reads it.
+QStringList pdfPageTexts(const QString& pdfPath);
+
 double points(int micrometres);
 double points(Micrometres length);
 

@@ -53,22 +53,21 @@ TEST(FileFormats, AreListedArchiveFirstWithTheirTextsAndExtensions) {
     EXPECT_EQ(fileFormat(u"Printer"_s), nullptr);
 }
 
-// The archive and the document formats are still to come: each must say so
-// and leave an existing file as it was.
+// A format still to come must say so and leave an existing file as it was.
 TEST(FileFormats, OneNotBuiltRefusesAndLeavesTheOldFile) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"Report.rtf"_s);
+    const QString path = dir.filePath(u"Report.xls"_s);
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    const PageOutput& rtf = *fileFormat(u"RTF"_s);
+    const PageOutput& xls = *fileFormat(u"XLSData"_s);
     PageListStream stream({Page{}});
-    const QString error = rtf.write(stream, path, [](int) { return true; });
-    EXPECT_EQ(error, u"O formato \"RTF Arquivo\" ainda não pode ser gravado."_s);
+    const QString error = xls.write(stream, path, [](int) { return true; });
+    EXPECT_EQ(error, u"O formato \"XLS Dados Arquivo\" ainda não pode ser gravado."_s);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.rtf"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.xls"_s});
 }
 
 } // namespace

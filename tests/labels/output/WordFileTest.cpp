@@ -1,0 +1,75 @@
+#include "labels/definition/BuiltInDefinition.h"
+#include "labels/output/FileFormats.h"
+#include "labels/output/PageStream.h"
+#include "tests/labels/LabelTestSupport.h"
+#include "tests/labels/ReaderTools.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zimbrel::test {
+namespace {
+
+// The register with Portuguese letters and a full-width name, as a Word file.
+class WordReport : public testing::Test {
+protected:
+    WordReport() {
+        Register data;
+        openWith(data, m_children);
+        m_pages = layOutAll(builtInDefinition(), data);
+    }
+
+    QString write(const char16_t* format) {
+        const QString path = m_dir.filePath(u"Report.doc"_s);
+        PageListStream stream(m_pages);
+        EXPECT_EQ(
+            fileFormat(QString::fromUtf16(format))->write(stream, path, [](int) { return true; }),
+            QString());
+        return path;
+    }
+
+    const QList<Record> m_children = formatChildren();
+    QList<Page> m_pages;
+    QTemporaryDir m_dir;
+};
+
+class WordFile : public WordReport, public testing::WithParamInterface<const char16_t*> {};
+
+// catdoc reads plain text renamed .doc too: the file kind is checked apart.
+TEST_P(WordFile, IsAWordDocumentWhoseTextHoldsEveryName) {
+    const QString path = write(GetParam());
+    EXPECT_TRUE(readerOutput(u"file"_s, {path}).contains("CDFV2 Microsoft Word"));
+    const QString text = QString::fromUtf8(readerOutput(u"catdoc"_s, {u"-d"_s, u"utf-8"_s, path}));
+    for (const Record& child : m_children)
+        EXPECT_TRUE(text.contains(child[0])) << qPrintable(child[0]) << "\n" << qPrintable(text);
+}
+
+// Each name as far as the sheet shows it: the 50-character one runs past its
+// box after 18 characters.
+TEST_P(WordFile, OpensInLibreOfficeAPageOfTheReportAPage) {
+    const QString path = write(GetParam());
+    const QStringList pages = pdfPageTexts(convertedByLibreOffice(path, u"pdf"_s, m_dir.path()));
+    ASSERT_EQ(pages.size(), 3);
+    for (int i = 0; i < m_children.size(); ++i) {
+        const QString shown = m_children[i][0].left(18);
+        EXPECT_TRUE(pages[i / 10].contains(shown)) << qPrintable(shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowingAndFramed, WordFile, testing::Values(u"DOC", u"DOCFORM"),
+                         [](const auto& info) {
+                             return QString::fromUtf16(info.param).toStdString();
+                         });
+
+TEST_F(WordReport, FormPutsTheCaptionsWhereTheSheetHasThem) {
+    const QString path = write(u"DOCFORM");
+    const QList<Word> words = wordsOf(convertedByLibreOffice(path, u"pdf"_s, m_dir.path()));
+    expectLabelCaptionInPlace(words, m_pages, 0, u"Nome:"_s, 0.5);
+    expectLabelCaptionInPlace(words, m_pages, 24, u"Nome:"_s, 0.5);
+}
+
+} // namespace
+} // namespace zimbrel::test
