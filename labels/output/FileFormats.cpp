@@ -58,7 +58,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     picture(u"PNG", u"PNG "_s + file, u"png", PictureOutput::qtEncoder("PNG"));
     pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
     unbuilt(u"RTF", u"RTF "_s + file, u"rtf");
-    const auto word = [&](const char16_t* name, const QString& listText, WordOutput::Layout layout) {
+    const auto word = [&](const char16_t* name, const QString& listText,
+                          WordOutput::Layout layout) {
         formats.push_back(std::make_unique<WordOutput>(
             FormatName{QString::fromUtf16(name), listText, u"doc"_s}, layout));
     };
