@@ -1,9 +1,11 @@
 #include "FileFormats.h"
 
+#include "CsvOutput.h"
 #include "GifEncoder.h"
 #include "NamedOutput.h"
 #include "PdfOutput.h"
 #include "PictureOutput.h"
+#include "XlsxDataOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,7 +45,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
             std::move(encoder)));
     };
     unbuilt(u"ArchiveFile", u"Arquivo de relatório"_s, u"raf");
-    unbuilt(u"TextFile", u"Arquivo texto"_s, u"txt");
+    formats.push_back(
+        std::make_unique<CsvOutput>(FormatName{u"TextFile"_s, u"Arquivo texto"_s, u"txt"_s}));
     unbuilt(u"ReportTextFile", u"Arquivo texto emulando relatório"_s, u"txt");
     pdf(u"PDF", u"PDF "_s + file, QPagedPaintDevice::PdfVersion_1_4);
     picture(u"BMP", u"Bitmap "_s + file, u"bmp", PictureOutput::qtEncoder("BMP"));
@@ -57,7 +60,9 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     unbuilt(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, u"doc");
     unbuilt(u"XLSData", u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls");
     unbuilt(u"XLSReport", u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls");
-    unbuilt(u"XlsxData", u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx");
+    formats.push_back(std::make_unique<XlsxDataOutput>(
+        FormatName{u"XlsxData"_s, u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx"_s},
+        XlsSettings{}));
     unbuilt(u"XlsxReport", u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx");
     unbuilt(u"HTMLFile", u"HTML "_s + file, u"htm");
     return formats;
