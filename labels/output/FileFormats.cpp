@@ -6,6 +6,7 @@
 #include "PdfOutput.h"
 #include "PictureOutput.h"
 #include "XlsxDataOutput.h"
+#include "XlsxReportOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,7 +64,9 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     formats.push_back(std::make_unique<XlsxDataOutput>(
         FormatName{u"XlsxData"_s, u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx"_s},
         XlsSettings{}));
-    unbuilt(u"XlsxReport", u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx");
+    formats.push_back(std::make_unique<XlsxReportOutput>(
+        FormatName{u"XlsxReport"_s, u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx"_s},
+        XlsSettings{}));
     unbuilt(u"HTMLFile", u"HTML "_s + file, u"htm");
     return formats;
 }

@@ -24,9 +24,9 @@ QString XlsxWorkbook::open() {
     // The target is tried first, so a file that may not be replaced is
     // refused before any work.
     if (const QString reason = m_file.open(); !reason.isEmpty())
-        return cannotWrite(m_path, reason);
+        return failed(reason);
     if (!m_folder.isValid())
-        return cannotWrite(m_path, m_folder.errorString());
+        return failed(m_folder.errorString());
     m_scratch = QFile::encodeName(m_folder.path());
     m_book = m_folder.filePath(u"book.xlsx"_s);
     lxw_workbook_options options{};
@@ -34,7 +34,7 @@ QString XlsxWorkbook::open() {
     options.tmpdir = m_scratch.data();
     m_workbook = workbook_new_opt(QFile::encodeName(m_book).constData(), &options);
     if (!m_workbook)
-        return cannotWrite(m_path, u"a pasta de trabalho não pôde ser criada."_s);
+        return failed(u"a pasta de trabalho não pôde ser criada."_s);
 
     // libxlsxwriter names the application itself ("Microsoft Excel").
     QByteArray title = m_settings.title.toUtf8();
@@ -48,13 +48,16 @@ QString XlsxWorkbook::open() {
         return failed(error);
     m_sheet = workbook_add_worksheet(m_workbook, m_settings.worksheetName.toUtf8().constData());
     if (!m_sheet)
-        return cannotWrite(
-            m_path, u"a planilha \"%1\" não pôde ser criada."_s.arg(m_settings.worksheetName));
+        return failed(u"a planilha \"%1\" não pôde ser criada."_s.arg(m_settings.worksheetName));
     return {};
 }
 
 QString XlsxWorkbook::failed(lxw_error error) const {
-    return cannotWrite(m_path, QString::fromUtf8(lxw_strerror(error)));
+    return failed(QString::fromUtf8(lxw_strerror(error)));
+}
+
+QString XlsxWorkbook::failed(const QString& reason) const {
+    return cannotWrite(m_path, reason);
 }
 
 QString XlsxWorkbook::commit() {
@@ -63,15 +66,15 @@ QString XlsxWorkbook::commit() {
         return failed(error);
     QFile book(m_book);
     if (!book.open(QIODevice::ReadOnly))
-        return cannotWrite(m_path, book.errorString());
+        return failed(book.errorString());
     while (!book.atEnd()) {
         const QByteArray chunk = book.read(1 << 16);
         if (chunk.isEmpty())
-            return cannotWrite(m_path, book.errorString());
+            return failed(book.errorString());
         m_file.device().write(chunk);
     }
     const QString reason = m_file.commit();
-    return reason.isEmpty() ? QString() : cannotWrite(m_path, reason);
+    return reason.isEmpty() ? QString() : failed(reason);
 }
 
 } // namespace zimbrel

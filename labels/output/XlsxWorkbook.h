@@ -26,8 +26,12 @@ public:
     QString open();
     lxw_workbook* workbook() const { return m_workbook; }
     lxw_worksheet* sheet() const { return m_sheet; }
-    // The error's text for a libxlsxwriter call that failed.
+    // A file of that name in the workbook's private folder, for what
+    // libxlsxwriter reads from a file; gone with the workbook.
+    QString scratchFile(const QString& name) const { return m_folder.filePath(name); }
+    // The error's text for a libxlsxwriter call that failed, or for a reason.
     QString failed(lxw_error error) const;
+    QString failed(const QString& reason) const;
     // Finishes the workbook and puts it in place of the target; the error's
     // text when that fails, else empty.
     QString commit();

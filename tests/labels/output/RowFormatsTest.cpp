@@ -157,7 +157,8 @@ TEST_P(RowFormatFile, AFailedRunSaysWhyAndLeavesNoFile) {
     EXPECT_TRUE(filesInDir().isEmpty()) << qPrintable(filesInDir().join(u' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RowFormatFile, testing::Values(u"TextFile", u"XlsxData"),
+INSTANTIATE_TEST_SUITE_P(Formats, RowFormatFile,
+                         testing::Values(u"TextFile", u"XlsxData", u"XlsxReport"),
                          [](const auto& info) {
                              return QString::fromUtf16(info.param).toStdString();
                          });
