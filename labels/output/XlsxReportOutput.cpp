@@ -134,8 +134,13 @@ private:
     QString addText(const TextItem& text, const SheetCell& cell) {
         const QByteArray line = text.lines[cell.line].toUtf8();
         const lxw_row_t row = m_firstRow + lxw_row_t(cell.row);
-        // A line is aligned and clipped across its box, as on the page.
-        const lxw_error error = cell.lastColumn > cell.column
+        // A line centred or to the right stands where its box says, so its
+        // cells are merged across the box. A line to the left needs no range:
+        // it starts at its cell and runs on over the empty cells after it; and
+        // libxlsxwriter holds every range until the sheet ends.
+        const bool across = text.alignment == TextAlignment::Centered ||
+                            text.alignment == TextAlignment::RightJustified;
+        const lxw_error error = across && cell.lastColumn > cell.column
                                     ? worksheet_merge_range(m_sheet, row, lxw_col_t(cell.column),
                                                             row, lxw_col_t(cell.lastColumn),
                                                             line.constData(), formatOf(text))
