@@ -29,7 +29,8 @@ struct SheetCell {
     int row = 0; // among the page's rows
     int column = 0;
     // The last column of the text's box before another cell of its row: the
-    // range its line is aligned and clipped in. The cell's own for a picture.
+    // range a line centred or to the right is aligned in. The cell's own for
+    // a picture.
     int lastColumn = 0;
     qsizetype item = 0; // in the page's items
     int line = 0;       // of the text

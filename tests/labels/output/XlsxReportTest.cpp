@@ -136,6 +136,31 @@ TEST(SheetGrid, GivesEveryItemACellOfItsOwnWhereItBegins) {
     }
 }
 
+PageItem textAt(int left, int top) {
+    TextItem text;
+    text.box = {Micrometres(left), Micrometres(top), 5000_um, 4000_um};
+    text.lines = {u"x"_s};
+    return text;
+}
+
+// The columns come from the first page; a later page's item whose left edge
+// starts none goes in the column that holds it, or the next free one.
+TEST(SheetGrid, PlacesALaterPagesNewEdgesInTheColumnsThereAre) {
+    const Page first{210000_um, 297000_um, {}, {textAt(10000, 10000), textAt(20000, 10000)}, {}};
+    const Page later{210000_um,
+                     297000_um,
+                     {},
+                     {textAt(12000, 10000), textAt(15000, 10000), textAt(25000, 30000)},
+                     {}};
+    const SheetGrid grid(first);
+    ASSERT_EQ(grid.columns().count(), 3); // from the paper's left edge, 10 mm and 20 mm
+    QList<std::pair<int, int>> cells;
+    for (const SheetCell& cell : grid.place(later).cells)
+        cells.append({cell.row, cell.column});
+    // Rows from the paper's top edge, 10 mm and 30 mm.
+    EXPECT_EQ(cells, (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 2}}));
+}
+
 // Both workbooks are whole packages of well-formed parts, with the
 // report's document properties and sheet name.
 class XlsxPackage : public testing::TestWithParam<const char16_t*> {};
