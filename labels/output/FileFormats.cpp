@@ -1,12 +1,15 @@
 #include "FileFormats.h"
 
 #include "ArchiveOutput.h"
+#include "CsvOutput.h"
 #include "GifEncoder.h"
 #include "NamedOutput.h"
 #include "PdfOutput.h"
 #include "PictureOutput.h"
 #include "ReportTextOutput.h"
 #include "WordOutput.h"
+#include "XlsxDataOutput.h"
+#include "XlsxReportOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,7 +50,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     };
     formats.push_back(std::make_unique<ArchiveOutput>(
         FormatName{u"ArchiveFile"_s, u"Arquivo de relatório"_s, u"raf"_s}));
-    unbuilt(u"TextFile", u"Arquivo texto"_s, u"txt");
+    formats.push_back(
+        std::make_unique<CsvOutput>(FormatName{u"TextFile"_s, u"Arquivo texto"_s, u"txt"_s}));
     formats.push_back(std::make_unique<ReportTextOutput>(
         FormatName{u"ReportTextFile"_s, u"Arquivo texto emulando relatório"_s, u"txt"_s}));
     pdf(u"PDF", u"PDF "_s + file, QPagedPaintDevice::PdfVersion_1_4);
@@ -67,8 +71,12 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     word(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, WordOutput::Layout::Framed);
     unbuilt(u"XLSData", u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls");
     unbuilt(u"XLSReport", u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls");
-    unbuilt(u"XlsxData", u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx");
-    unbuilt(u"XlsxReport", u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx");
+    formats.push_back(std::make_unique<XlsxDataOutput>(
+        FormatName{u"XlsxData"_s, u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx"_s},
+        XlsSettings{}));
+    formats.push_back(std::make_unique<XlsxReportOutput>(
+        FormatName{u"XlsxReport"_s, u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx"_s},
+        XlsSettings{}));
     unbuilt(u"HTMLFile", u"HTML "_s + file, u"htm");
     return formats;
 }

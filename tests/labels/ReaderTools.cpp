@@ -32,13 +32,16 @@ QByteArray readerOutput(const QString& program, const QStringList& arguments) {
     return process.readAllStandardOutput();
 }
 
-QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder) {
+QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder,
+                               const QString& inputFilter) {
     // A profile of its own per run: two conversions at once must not share one.
     const QTemporaryDir profile;
+    QStringList arguments{u"--headless"_s, u"-env:UserInstallation="_s +
+                                               QUrl::fromLocalFile(profile.path()).toString()};
+    if (!inputFilter.isEmpty())
+        arguments.append(u"--infilter="_s + inputFilter);
     readerOutput(u"soffice"_s,
-                 {u"--headless"_s,
-                  u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
-                  u"--convert-to"_s, filter, u"--outdir"_s, folder, path});
+                 arguments + QStringList{u"--convert-to"_s, filter, u"--outdir"_s, folder, path});
     const QString converted = QDir(folder).filePath(QFileInfo(path).completeBaseName() + u'.' +
                                                     filter.section(u':', 0, 0));
     EXPECT_TRUE(QFileInfo::exists(converted)) << "LibreOffice did not convert " << qPrintable(path);

@@ -15,8 +15,11 @@ QByteArray readerOutput(const QString& program, const QStringList& arguments);
 
 // The file converted by LibreOffice to `filter` ("pdf", or "csv:..." with
 // the filter's options), written into `folder`; its path. LibreOffice exits 0
-// whatever happens, so a conversion that wrote nothing fails the test.
-QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder);
+// whatever happens, so a conversion that wrote nothing fails the test. An
+// `inputFilter` reads the file with that import filter and its options
+// instead of the one its name suggests.
+QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder,
+                               const QString& inputFilter = {});
 
 // The text of each page of a PDF, as pdftotext reads it.
 QStringList pdfPageTexts(const QString& pdfPath);
