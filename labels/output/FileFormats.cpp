@@ -1,6 +1,7 @@
 #include "FileFormats.h"
 
 #include "GifEncoder.h"
+#include "HtmlOutput.h"
 #include "NamedOutput.h"
 #include "PdfOutput.h"
 #include "PictureOutput.h"
@@ -59,7 +60,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     unbuilt(u"XLSReport", u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls");
     unbuilt(u"XlsxData", u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx");
     unbuilt(u"XlsxReport", u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx");
-    unbuilt(u"HTMLFile", u"HTML "_s + file, u"htm");
+    formats.push_back(
+        std::make_unique<HtmlOutput>(FormatName{u"HTMLFile"_s, u"HTML "_s + file, u"htm"_s}));
     return formats;
 }
 
