@@ -5,6 +5,7 @@
 #include "NamedOutput.h"
 #include "PdfOutput.h"
 #include "PictureOutput.h"
+#include "RtfOutput.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,7 +54,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     unbuilt(u"Metafile", u"Metafile"_s, u"emf");
     picture(u"PNG", u"PNG "_s + file, u"png", PictureOutput::qtEncoder("PNG"));
     pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
-    unbuilt(u"RTF", u"RTF "_s + file, u"rtf");
+    formats.push_back(
+        std::make_unique<RtfOutput>(FormatName{u"RTF"_s, u"RTF "_s + file, u"rtf"_s}));
     unbuilt(u"DOC", u"Word(doc) "_s + file, u"doc");
     unbuilt(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, u"doc");
     unbuilt(u"XLSData", u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls");

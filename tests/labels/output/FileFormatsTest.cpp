@@ -57,18 +57,18 @@ TEST(FileFormats, AreListedArchiveFirstWithTheirTextsAndExtensions) {
 // and leave an existing file as it was.
 TEST(FileFormats, OneNotBuiltRefusesAndLeavesTheOldFile) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"Report.rtf"_s);
+    const QString path = dir.filePath(u"Report.doc"_s);
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    const PageOutput& rtf = *fileFormat(u"RTF"_s);
+    const PageOutput& doc = *fileFormat(u"DOC"_s);
     PageListStream stream({Page{}});
-    const QString error = rtf.write(stream, path, [](int) { return true; });
-    EXPECT_EQ(error, u"O formato \"RTF Arquivo\" ainda não pode ser gravado."_s);
+    const QString error = doc.write(stream, path, [](int) { return true; });
+    EXPECT_EQ(error, u"O formato \"Word(doc) Arquivo\" ainda não pode ser gravado."_s);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.rtf"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.doc"_s});
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_P(SpooledFile, AFailedRunSaysWhyAndLeavesNoFile) {
     EXPECT_TRUE(files().isEmpty()) << qPrintable(files().join(u' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SpooledFile, testing::Values("HTMLFile"),
+INSTANTIATE_TEST_SUITE_P(Formats, SpooledFile, testing::Values("HTMLFile", "RTF"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
