@@ -49,12 +49,9 @@ QByteArray frame(const Box& box) {
            keyword("absh", -twips(box.height));
 }
 
-// What a frame cannot say of its text: where it stands in the frame's height.
-Micrometres spaceAbove(const TextItem& text) {
-    const Micrometres content = text.lineHeight == Micrometres()
-                                    ? textLineHeight(text.font)
-                                    : text.lineHeight * int(text.lines.size());
-    const Micrometres free = std::max(Micrometres(), text.box.height - content);
+// What a frame cannot say of its line: where it stands in the frame's height.
+Micrometres spaceAbove(const TextItem& text, Micrometres lineHeight) {
+    const Micrometres free = std::max(Micrometres(), lineHeight - textLineHeight(text.font));
     switch (text.verticalAlignment) {
     case VerticalAlignment::Top:
         break;
@@ -69,15 +66,14 @@ Micrometres spaceAbove(const TextItem& text) {
 // A word processor breaks a line whose advance passes its frame even where
 // its ink does not (a closing colon), and the break hides the rest: the
 // frame gets a quarter em to spare on the side its text runs to.
-Box frameOf(const TextItem& text) {
-    Box frame = text.box;
+Box roomFor(const TextItem& text, Box line) {
     const Micrometres spare(text.font.size * 25400 / 72 / 4);
-    frame.width += spare;
+    line.width += spare;
     if (text.alignment == TextAlignment::RightJustified)
-        frame.left -= spare;
+        line.left -= spare;
     else if (text.alignment == TextAlignment::Centered)
-        frame.left -= spare / 2;
-    return frame;
+        line.left -= spare / 2;
+    return line;
 }
 
 QByteArray alignment(TextAlignment alignment) {
@@ -105,7 +101,7 @@ public:
             rtf += pageBreak;
         for (const PageItem& item : page.items) {
             if (const auto* text = std::get_if<TextItem>(&item))
-                rtf += textFrame(*text);
+                rtf += textFrames(*text);
             else
                 rtf += pictureFrame(std::get<PictureItem>(item));
         }
@@ -150,12 +146,23 @@ private:
         return font;
     }
 
-    QByteArray textFrame(const TextItem& text) {
-        QByteArray rtf = frame(frameOf(text)) + alignment(text.alignment);
-        if (const Micrometres above = spaceAbove(text); above > Micrometres())
+    // A frame per line, as every line of a text stands in its own box.
+    QByteArray textFrames(const TextItem& text) {
+        if (text.lineHeight == Micrometres())
+            return lineFrame(text, text.box, text.lines.value(0));
+        QByteArray rtf;
+        for (qsizetype i = 0; i < text.lines.size(); ++i) {
+            const Box line{text.box.left, text.box.top + text.lineHeight * int(i), text.box.width,
+                           text.lineHeight};
+            rtf += lineFrame(text, line, text.lines[i]);
+        }
+        return rtf;
+    }
+
+    QByteArray lineFrame(const TextItem& text, const Box& line, const QString& characters) {
+        QByteArray rtf = frame(roomFor(text, line)) + alignment(text.alignment);
+        if (const Micrometres above = spaceAbove(text, line.height); above > Micrometres())
             rtf += keyword("sb", twips(above));
-        if (text.lineHeight > Micrometres())
-            rtf += keyword("sl", -twips(text.lineHeight)) + "\\slmult0";
         if (!text.transparent)
             rtf += keyword("cbpat", colourNumber(text.background));
         const ElementFont& font = text.font;
@@ -168,10 +175,8 @@ private:
             rtf += "\\ul";
         if (font.strikeOut)
             rtf += "\\strike";
-        rtf += keyword("cf", colourNumber(font.color)) + ' ';
-        for (qsizetype i = 0; i < text.lines.size(); ++i)
-            rtf += (i > 0 ? "\\line " : "") + rtfText(text.lines[i]);
-        return rtf + "\\par\n";
+        return rtf + keyword("cf", colourNumber(font.color)) + ' ' + rtfText(characters) +
+               "\\par\n";
     }
 
     // The frame is the picture's clip; what of the picture passes it is
