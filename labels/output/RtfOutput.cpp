@@ -49,20 +49,6 @@ QByteArray frame(const Box& box) {
            keyword("absh", -twips(box.height));
 }
 
-// What a frame cannot say of its line: where it stands in the frame's height.
-Micrometres spaceAbove(const TextItem& text, Micrometres lineHeight) {
-    const Micrometres free = std::max(Micrometres(), lineHeight - textLineHeight(text.font));
-    switch (text.verticalAlignment) {
-    case VerticalAlignment::Top:
-        break;
-    case VerticalAlignment::Center:
-        return free / 2;
-    case VerticalAlignment::Bottom:
-        return free;
-    }
-    return Micrometres();
-}
-
 // A word processor breaks a line whose advance passes its frame even where
 // its ink does not (a closing colon), and the break hides the rest: the
 // frame gets a quarter em to spare on the side its text runs to.
@@ -200,6 +186,20 @@ private:
                "}\\par\n";
     }
 
+    // What a frame cannot say of its line: where it stands in the frame's
+    // height.
+    Micrometres spaceAbove(const TextItem& text, Micrometres lineHeight) {
+        if (text.verticalAlignment == VerticalAlignment::Top)
+            return Micrometres();
+        auto known =
+            std::find_if(m_lineHeights.begin(), m_lineHeights.end(),
+                         [&](const auto& measured) { return measured.first == text.font; });
+        if (known == m_lineHeights.end())
+            known = m_lineHeights.insert(known, {text.font, textLineHeight(text.font)});
+        const Micrometres free = std::max(Micrometres(), lineHeight - known->second);
+        return text.verticalAlignment == VerticalAlignment::Center ? free / 2 : free;
+    }
+
     int fontNumber(const QString& name) {
         const auto known = std::find(m_fonts.begin(), m_fonts.end(), name);
         if (known != m_fonts.end())
@@ -227,6 +227,7 @@ private:
     Paper m_paper;
     QStringList m_fonts{defaultFont().name};
     QList<QColor> m_colours;
+    QList<std::pair<ElementFont, Micrometres>> m_lineHeights;
     PngPictures m_pictures;
     QHash<int, QByteArray> m_hex;
 };
