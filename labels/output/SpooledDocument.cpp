@@ -1,9 +1,18 @@
 #include "SpooledDocument.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace zimbrel {
 
 SpooledDocument::SpooledDocument(const QString& path)
-    : m_file(path) {}
+    : m_file(path)
+    // Beside the target, where the whole file is going to be anyway: the
+    // system's temporary folder may be memory.
+    , m_body(QFileInfo(path).absoluteDir().filePath(
+          u".%1.body-XXXXXX"_s.arg(QFileInfo(path).fileName()))) {}
 
 QString SpooledDocument::open() {
     if (QString reason = m_file.open(); !reason.isEmpty())

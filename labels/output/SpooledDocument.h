@@ -8,8 +8,9 @@ namespace zimbrel {
 
 // A document whose head lists what its body turns out to use (fonts,
 // colours, pictures), written as its pages come: the body waits in a
-// temporary file, so a run of any length holds one page in memory, and the
-// whole document replaces the target at commit(), head first.
+// temporary file beside the target, so a run of any length holds one page in
+// memory, and the whole document replaces the target at commit(), head
+// first.
 class SpooledDocument {
 public:
     explicit SpooledDocument(const QString& path);

@@ -16,7 +16,13 @@ namespace zimbrel::test {
 namespace {
 
 // The formats whose head is written once every page is out.
-class SpooledFile : public testing::TestWithParam<const char*> {
+struct SpooledFormat {
+    const char* name;
+    const char* start;
+    const char* end;
+};
+
+class SpooledFile : public testing::TestWithParam<SpooledFormat> {
 protected:
     static QList<Page> pages() {
         Register data;
@@ -24,9 +30,10 @@ protected:
         return layOutAll(builtInDefinition(), data);
     }
 
-    const PageOutput& format() const { return *fileFormat(QString::fromLatin1(GetParam())); }
+    const PageOutput& format() const { return *fileFormat(QString::fromLatin1(GetParam().name)); }
     QString path() const { return m_dir.filePath(u"Report."_s + format().defaultExtension()); }
-    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files); }
+    // Hidden ones too: the temporary files are.
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir m_dir;
 };
@@ -50,6 +57,21 @@ TEST_P(SpooledFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(files(), QStringList{QFileInfo(path()).fileName()});
 }
 
+TEST_P(SpooledFile, AFinishedRunReplacesTheOldFileAndLeavesNothingElse) {
+    QFile old(path());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    PageListStream stream(pages());
+    EXPECT_EQ(format().write(stream, path(), [](int) { return true; }), QString());
+    // Whole: from the head written last to the tail.
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray written = old.readAll();
+    EXPECT_TRUE(written.startsWith(GetParam().start)) << written.left(40).constData();
+    EXPECT_TRUE(written.endsWith(GetParam().end)) << written.right(40).constData();
+    EXPECT_EQ(files(), QStringList{QFileInfo(path()).fileName()});
+}
+
 TEST_P(SpooledFile, AFailedRunSaysWhyAndLeavesNoFile) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QFileInfo(path()).fileName()));
     PageListStream stream(pages());
@@ -59,8 +81,11 @@ TEST_P(SpooledFile, AFailedRunSaysWhyAndLeavesNoFile) {
     EXPECT_TRUE(files().isEmpty()) << qPrintable(files().join(u' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SpooledFile, testing::Values("HTMLFile", "RTF"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Formats, SpooledFile,
+                         testing::Values(SpooledFormat{"HTMLFile", "<!DOCTYPE html>\n",
+                                                       "</html>\n"},
+                                         SpooledFormat{"RTF", "{\\rtf1", "}\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zimbrel::test
