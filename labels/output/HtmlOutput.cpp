@@ -66,13 +66,13 @@ QString fontRule(int number, const ElementFont& font) {
             .arg(font.italic ? u"italic "_s : QString(), font.bold ? u"bold "_s : QString())
             .arg(font.size)
             .arg(mm(textLineHeight(font)), families, toQColor(font.color).name());
-    if (font.underline || font.strikeOut) {
-        rule += u";text-decoration:"_s;
-        rule += QStringList{font.underline ? u"underline"_s : QString(),
-                            font.strikeOut ? u"line-through"_s : QString()}
-                    .join(u' ')
-                    .trimmed();
-    }
+    QStringList decorations;
+    if (font.underline)
+        decorations.append(u"underline"_s);
+    if (font.strikeOut)
+        decorations.append(u"line-through"_s);
+    if (!decorations.isEmpty())
+        rule += u";text-decoration:"_s + decorations.join(u' ');
     return rule + u"}\n"_s;
 }
 
@@ -81,8 +81,10 @@ QString fontRule(int number, const ElementFont& font) {
 class HtmlPages {
 public:
     QString page(const Page& page) {
-        if (m_pages++ == 0)
-            m_paper = {Micrometres(), Micrometres(), page.paperWidth, page.paperHeight};
+        if (m_pages++ == 0) {
+            m_paperWidth = page.paperWidth;
+            m_paperHeight = page.paperHeight;
+        }
         QString html = u"<div class=\"page\">\n"_s;
         for (const PageItem& item : page.items) {
             if (const auto* text = std::get_if<TextItem>(&item))
@@ -94,10 +96,9 @@ public:
     }
 
     QString head() const {
-        QString style =
-            u"@page{size:%1 %2;margin:0}\n"_s.arg(mm(m_paper.width), mm(m_paper.height));
+        QString style = u"@page{size:%1 %2;margin:0}\n"_s.arg(mm(m_paperWidth), mm(m_paperHeight));
         style += u".page{position:relative;width:%1;height:%2;overflow:hidden}\n"_s.arg(
-            mm(m_paper.width), mm(m_paper.height));
+            mm(m_paperWidth), mm(m_paperHeight));
         style += fixedStyle;
         for (qsizetype i = 0; i < m_fonts.size(); ++i)
             style += fontRule(int(i), m_fonts[i]);
@@ -151,7 +152,8 @@ private:
     }
 
     int m_pages = 0;
-    Box m_paper{Micrometres(), Micrometres(), 210000_um, 297000_um};
+    Micrometres m_paperWidth = 210000_um;
+    Micrometres m_paperHeight = 297000_um;
     QList<ElementFont> m_fonts;
     PngPictures m_pictures;
 };
