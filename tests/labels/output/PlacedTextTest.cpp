@@ -52,10 +52,10 @@ QString byLibreOffice(const QString& path, const QString& folder) {
 
 class PlacedText : public testing::TestWithParam<Reader> {
 protected:
-    QString written(const char* format, const QString& name) {
+    QString written(const char* format, const QString& name, const Page& page = alignedTexts()) {
         const PageOutput& output = *fileFormat(QString::fromLatin1(format));
         const QString path = m_dir.filePath(name + u'.' + output.defaultExtension());
-        PageListStream stream({alignedTexts()});
+        PageListStream stream({page});
         EXPECT_EQ(output.write(stream, path, [](int) { return true; }), QString());
         return path;
     }
@@ -79,6 +79,19 @@ TEST_P(PlacedText, EveryWordLandsWhereThePdfPutsIt) {
         EXPECT_NEAR(got->right, want.right, points(500));
         EXPECT_NEAR(got->y, want.y, points(500));
     }
+}
+
+// What either format's markup means comes back as the text it is.
+TEST_P(PlacedText, MarkupCharactersComeBackAsText) {
+    const QString markup = u"<b>{\\par} & \"Ação\"</b>"_s;
+    TextItem text;
+    text.box = {20000_um, 20000_um, 150000_um, 10000_um};
+    text.lines = {markup};
+    text.font = {u"Arial"_s, 12};
+    Page page{210000_um, 297000_um, {}, {text}, {}};
+    const QString pdf =
+        GetParam().toPdf(written(GetParam().format, u"markup"_s, page), m_dir.path());
+    EXPECT_EQ(QString::fromUtf8(readerOutput(u"pdftotext"_s, {pdf, u"-"_s})).trimmed(), markup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, PlacedText,
