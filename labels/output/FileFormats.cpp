@@ -3,10 +3,12 @@
 #include "ArchiveOutput.h"
 #include "CsvOutput.h"
 #include "GifEncoder.h"
+#include "HtmlOutput.h"
 #include "NamedOutput.h"
 #include "PdfOutput.h"
 #include "PictureOutput.h"
 #include "ReportTextOutput.h"
+#include "RtfOutput.h"
 #include "WordOutput.h"
 #include "XlsxDataOutput.h"
 #include "XlsxReportOutput.h"
@@ -61,7 +63,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     unbuilt(u"Metafile", u"Metafile"_s, u"emf");
     picture(u"PNG", u"PNG "_s + file, u"png", PictureOutput::qtEncoder("PNG"));
     pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
-    unbuilt(u"RTF", u"RTF "_s + file, u"rtf");
+    formats.push_back(
+        std::make_unique<RtfOutput>(FormatName{u"RTF"_s, u"RTF "_s + file, u"rtf"_s}));
     const auto word = [&](const char16_t* name, const QString& listText,
                           WordOutput::Layout layout) {
         formats.push_back(std::make_unique<WordOutput>(
@@ -77,7 +80,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     formats.push_back(std::make_unique<XlsxReportOutput>(
         FormatName{u"XlsxReport"_s, u"Xlsx "_s + u"Relatório"_s + u" "_s + file, u"xlsx"_s},
         XlsSettings{}));
-    unbuilt(u"HTMLFile", u"HTML "_s + file, u"htm");
+    formats.push_back(
+        std::make_unique<HtmlOutput>(FormatName{u"HTMLFile"_s, u"HTML "_s + file, u"htm"_s}));
     return formats;
 }
 

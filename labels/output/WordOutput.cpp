@@ -83,7 +83,7 @@ WordPage framedPage(const Page& page) {
     return {twips(page.paperWidth), height, 0, std::min(twips(bottom), height - 20), 0, 0};
 }
 
-// Each label's texts row by row, top to bottom, left to right, a paragraph a
+// Each label's texts row by row, top to bottom, left to right (a space apart), a paragraph a
 // row; a page after the first starts with a page break.
 void appendFlowing(WordDocument& document, const Page& page, bool firstPage) {
     QString pageBreak = firstPage ? QString() : u"\f"_s;
@@ -102,7 +102,7 @@ void appendFlowing(WordDocument& document, const Page& page, bool firstPage) {
                 [](const TextItem* a, const TextItem* b) { return a->box.left < b->box.left; });
             WordParagraph paragraph;
             for (qsizetype i = first; i < end; ++i) {
-                const QString separator = i == first ? std::exchange(pageBreak, {}) : u"\t"_s;
+                const QString separator = i == first ? std::exchange(pageBreak, {}) : u" "_s;
                 paragraph.runs.append({separator + texts[i]->lines.join(u' '),
                                        charactersOf(document, texts[i]->font)});
             }

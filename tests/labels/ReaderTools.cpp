@@ -48,11 +48,25 @@ QString convertedByLibreOffice(const QString& path, const QString& filter, const
     return converted;
 }
 
-QStringList pdfPageTexts(const QString& pdfPath) {
-    QStringList pages =
-        QString::fromUtf8(readerOutput(u"pdftotext"_s, {pdfPath, u"-"_s})).split(u'\f');
-    pages.removeLast(); // after the last page's form feed
-    return pages;
+QString printedByChromium(const QString& htmlPath, const QString& folder) {
+    const QTemporaryDir profile;
+    const QString pdf = QDir(folder).filePath(QFileInfo(htmlPath).completeBaseName() + u".pdf"_s);
+    readerOutput(u"chromium"_s,
+                 {u"--headless"_s, u"--no-sandbox"_s, u"--disable-gpu"_s, u"--disable-quic"_s,
+                  u"--no-first-run"_s, u"--disable-background-networking"_s,
+                  u"--disable-component-update"_s, u"--disable-sync"_s,
+                  u"--user-data-dir="_s + profile.path(), u"--no-pdf-header-footer"_s,
+                  u"--print-to-pdf="_s + pdf, QUrl::fromLocalFile(htmlPath).toString()});
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << "Chromium did not print " << qPrintable(htmlPath);
+    return pdf;
+}
+
+int imagesDrawn(const QString& pdfPath) {
+    const QString list = QString::fromUtf8(readerOutput(u"pdfimages"_s, {u"-list"_s, pdfPath}));
+    int drawn = 0;
+    for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2))
+        drawn += row.simplified().section(u' ', 2, 2) == u"image"_s;
+    return drawn;
 }
 
 double points(int micrometres) {
@@ -146,6 +160,26 @@ void expectLabelCaptionInPlace(const QList<Word>& words, const QList<Page>& page
         }
     }
     ADD_FAILURE() << "no caption " << qPrintable(caption) << " on label " << label;
+}
+
+void expectValuesOnTheirPages(const QList<Word>& words, const QList<Page>& pages,
+                              const QString& field, int count) {
+    for (int p = 0; p < pages.size(); ++p) {
+        QStringList pageWords;
+        for (const Word& word : words) {
+            if (word.page == p)
+                pageWords.append(word.text);
+        }
+        const QString text = u' ' + pageWords.join(u' ') + u' ';
+        for (const PageItem& item : pages[p].items) {
+            const auto* value = std::get_if<TextItem>(&item);
+            if (!value || value->field != field)
+                continue;
+            const QString expected = value->lines.value(0).split(u' ').mid(0, count).join(u' ');
+            EXPECT_TRUE(text.contains(u' ' + expected + u' '))
+                << qPrintable(expected) << " not on page " << p + 1;
+        }
+    }
 }
 
 } // namespace zimbrel::test

@@ -21,8 +21,12 @@ QByteArray readerOutput(const QString& program, const QStringList& arguments);
 QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder,
                                const QString& inputFilter = {});
 
-// The text of each page of a PDF, as pdftotext reads it.
-QStringList pdfPageTexts(const QString& pdfPath);
+// The web page printed to PDF by a headless Chromium, written into `folder`;
+// its path.
+QString printedByChromium(const QString& htmlPath, const QString& folder);
+
+// How many times the PDF draws an image (pdfimages -list).
+int imagesDrawn(const QString& pdfPath);
 
 double points(int micrometres);
 double points(Micrometres length);
@@ -56,5 +60,11 @@ int expectCaptionsInPlace(const QList<Word>& words, int pdfPage, const Page& pag
 // lays out again.
 void expectLabelCaptionInPlace(const QList<Word>& words, const QList<Page>& pages, int label,
                                const QString& caption, double tolerance);
+
+// Expects the value of `field` of every label among the words of the PDF page
+// its label is on: its first `count` words, one after another (a value wider
+// than its box may be cut where the box ends).
+void expectValuesOnTheirPages(const QList<Word>& words, const QList<Page>& pages,
+                              const QString& field, int count);
 
 } // namespace zimbrel::test

@@ -47,16 +47,11 @@ TEST_P(WordFile, IsAWordDocumentWhoseTextHoldsEveryName) {
         EXPECT_TRUE(text.contains(child[0])) << qPrintable(child[0]) << "\n" << qPrintable(text);
 }
 
-// Each name as far as the sheet shows it: the 50-character one runs past its
-// box after 18 characters.
 TEST_P(WordFile, OpensInLibreOfficeAPageOfTheReportAPage) {
-    const QString path = write(GetParam());
-    const QStringList pages = pdfPageTexts(convertedByLibreOffice(path, u"pdf"_s, m_dir.path()));
-    ASSERT_EQ(pages.size(), 3);
-    for (int i = 0; i < m_children.size(); ++i) {
-        const QString shown = m_children[i][0].left(18);
-        EXPECT_TRUE(pages[i / 10].contains(shown)) << qPrintable(shown);
-    }
+    const QString pdf = convertedByLibreOffice(write(GetParam()), u"pdf"_s, m_dir.path());
+    const QString info = QString::fromUtf8(readerOutput(u"pdfinfo"_s, {pdf}));
+    EXPECT_TRUE(info.contains(u"Pages:           3\n"_s)) << qPrintable(info);
+    expectValuesOnTheirPages(wordsOf(pdf), m_pages, u"nome"_s, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowingAndFramed, WordFile, testing::Values(u"DOC", u"DOCFORM"),
