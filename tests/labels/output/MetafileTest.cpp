@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -97,8 +98,8 @@ quint32 u32At(const QByteArray& bytes, qsizetype at) {
 }
 
 // The header's frame is the paper in hundredths of a millimetre, edges
-// included; its sizes and counts are those of the records that follow, the
-// last of which ends the file.
+// included; its size and counts (records, handles) are those of the records
+// that follow, the last of which ends the file.
 void expectWholeMetafileOfItsPaper(const QByteArray& bytes, const Page& page) {
     ASSERT_GE(bytes.size(), 108);
     EXPECT_EQ(u32At(bytes, 0), 1u);
@@ -110,12 +111,17 @@ void expectWholeMetafileOfItsPaper(const QByteArray& bytes, const Page& page) {
     EXPECT_EQ(u32At(bytes, 48), quint32(bytes.size()));
     quint32 records = 0;
     quint32 last = 0;
+    quint32 lastHandle = 0; // of the fonts and brushes made
     for (qsizetype at = 0; at + 8 <= bytes.size(); at += u32At(bytes, at + 4)) {
         ASSERT_GE(u32At(bytes, at + 4), 8u);
         ++records;
         last = u32At(bytes, at);
+        if (last == 82 || last == 39)
+            lastHandle = std::max(lastHandle, u32At(bytes, at + 8));
     }
     EXPECT_EQ(u32At(bytes, 52), records);
+    EXPECT_GT(lastHandle, 0u);
+    EXPECT_EQ(u32At(bytes, 56), lastHandle + 1); // the table's first entry is the file's own
     EXPECT_EQ(last, 14u);
 }
 
