@@ -5,6 +5,8 @@
 #include "GifEncoder.h"
 #include "HtmlOutput.h"
 #include "NamedOutput.h"
+#include "PageFilesOutput.h"
+#include "PageMetafile.h"
 #include "PdfOutput.h"
 #include "PictureOutput.h"
 #include "ReportTextOutput.h"
@@ -60,7 +62,8 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     picture(u"BMP", u"Bitmap "_s + file, u"bmp", PictureOutput::qtEncoder("BMP"));
     picture(u"JPEG", u"JPEG "_s + file, u"jpg", PictureOutput::qtEncoder("JPEG"));
     picture(u"GIF", u"GIF "_s + file, u"gif", encodeGif);
-    unbuilt(u"Metafile", u"Metafile"_s, u"emf");
+    formats.push_back(std::make_unique<PageFilesOutput>(
+        FormatName{u"Metafile"_s, u"Metafile"_s, u"emf"_s}, pageMetafile));
     picture(u"PNG", u"PNG "_s + file, u"png", PictureOutput::qtEncoder("PNG"));
     pdf(u"PDFA", u"PDF/A "_s + file, QPagedPaintDevice::PdfVersion_A1b);
     formats.push_back(

@@ -1,46 +1,15 @@
 #include "PictureOutput.h"
 
-#include "OutputError.h"
-#include "PageEncodingPool.h"
 #include "PageImage.h"
-#include "PageStream.h"
-#include "PictureFileNames.h"
-#include "core/AtomicWrite.h"
 
 #include <QBuffer>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
 
 PictureOutput::PictureOutput(FormatName format, Encoder encoder)
-    : NamedOutput(std::move(format))
-    , m_encoder(std::move(encoder)) {}
-
-QString PictureOutput::write(PageStream& stream, const QString& path,
-                             const OutputProgress& progress) const {
-    // A file's name depends on how many pages the run has.
-    QList<Page> pages;
-    while (std::optional<Page> page = stream.next())
-        pages.append(std::move(*page));
-    const int count = int(pages.size());
-    // The pages are drawn and encoded side by side; the files go out one
-    // after another, so a cancelled run keeps exactly the pages told.
-    PageEncodingPool pool(
-        pages, [this](const Page& page) { return m_encoder(pageImage(page, dotsPerInch)); });
-    for (int i = 0; i < count; ++i) {
-        const QString file = pictureFileName(path, count, i);
-        const QByteArray bytes = pool.takeNext();
-        if (bytes.isEmpty())
-            return cannotWrite(file, u"a página %1 não pôde ser convertida."_s.arg(i + 1));
-        const QString reason = writeFileAtomically(file, bytes);
-        if (!reason.isEmpty())
-            return cannotWrite(file, reason);
-        if (!progress(i + 1))
-            return {};
-    }
-    return {};
-}
+    : PageFilesOutput(std::move(format), [encoder = std::move(encoder)](const Page& page) {
+        return encoder(pageImage(page, dotsPerInch));
+    }) {}
 
 PictureOutput::Encoder PictureOutput::qtEncoder(const char* format) {
     return [format](const QImage& picture) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamedOutput.h"
+#include "PageFilesOutput.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,10 +10,8 @@
 namespace zimbrel {
 
 // Pages as picture files, one a page at 150 dots per inch (fine enough for
-// 8-point text, a tenth of what a sheet at 600 would weigh), named as
-// pictureFileName says. Each file replaces its old one only when whole; a
-// cancelled run keeps the pages already out, as paper would.
-class PictureOutput : public NamedOutput {
+// 8-point text, a tenth of what a sheet at 600 would weigh).
+class PictureOutput : public PageFilesOutput {
 public:
     // Empty when it fails; called from several threads at once.
     using Encoder = std::function<QByteArray(const QImage&)>;
@@ -22,14 +20,8 @@ public:
 
     PictureOutput(FormatName format, Encoder encoder);
 
-    QString write(PageStream& pages, const QString& path,
-                  const OutputProgress& progress) const override;
-
     // An encoder through Qt's image writers, "PNG", "JPEG" or "BMP".
     static Encoder qtEncoder(const char* format);
-
-private:
-    Encoder m_encoder;
 };
 
 } // namespace zimbrel
