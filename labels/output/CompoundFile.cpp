@@ -93,11 +93,24 @@ QByteArray entryBytes(const Entry& entry) {
 
 } // namespace
 
+void CompoundFile::addOuterStream(const QString& name, qint64 size) {
+    Q_ASSERT(m_streams.empty() && size >= miniStreamCutoff);
+    m_streams.push_back({name, {}, size});
+    m_outer = true;
+}
+
 void CompoundFile::addStream(const QString& name, QByteArray bytes) {
-    m_streams.push_back({name, std::move(bytes)});
+    const qint64 size = bytes.size();
+    m_streams.push_back({name, std::move(bytes), size});
 }
 
 QByteArray CompoundFile::bytes() const {
+    Q_ASSERT(!m_outer);
+    const Parts file = parts();
+    return file.before + file.after;
+}
+
+CompoundFile::Parts CompoundFile::parts() const {
     // Sectors in file order: the large streams, the mini stream, the mini
     // allocation table, the directory, the allocation table, its extension.
     std::vector<Entry> entries(1);
@@ -110,10 +123,10 @@ QByteArray CompoundFile::bytes() const {
         Entry entry;
         entry.name = stream.name;
         entry.type = 2;
-        entry.size = quint32(stream.bytes.size());
-        if (stream.bytes.isEmpty()) {
+        entry.size = quint32(stream.size);
+        if (stream.size == 0) {
             entry.start = endOfChain;
-        } else if (stream.bytes.size() < miniStreamCutoff) {
+        } else if (stream.size < miniStreamCutoff) {
             const qsizetype first = qsizetype(miniFat.size());
             const qsizetype count = sectorsFor(stream.bytes.size(), miniSectorSize);
             miniFat.resize(miniFat.size() + size_t(count));
@@ -123,7 +136,7 @@ QByteArray CompoundFile::bytes() const {
             miniStream.append(QByteArray(count * miniSectorSize - stream.bytes.size(), '\0'));
         } else {
             entry.start = quint32(sectors);
-            sectors += sectorsFor(stream.bytes.size());
+            sectors += sectorsFor(stream.size);
         }
         entries.push_back(entry);
     }
@@ -171,60 +184,72 @@ QByteArray CompoundFile::bytes() const {
     for (qsizetype i = 0; i < difatSectors; ++i)
         fat[size_t(difatStart + i)] = difatSector;
 
-    QByteArray file(sectorSize * (1 + allSectors), '\0');
+    // Everything but the outer stream's bytes, which the caller puts
+    // between the two parts.
+    const qint64 outerSize = m_outer ? m_streams.front().size : 0;
+    Parts parts{QByteArray(sectorSize, '\0'),
+                QByteArray(sectorSize * allSectors - outerSize, '\0')};
+    const auto byteAt = [&](qsizetype position) -> char* {
+        return position < sectorSize ? parts.before.data() + position
+                                     : parts.after.data() + (position - sectorSize - outerSize);
+    };
+    const auto put16 = [&](qsizetype at, quint16 value) {
+        qToLittleEndian(value, byteAt(at));
+    };
+    const auto put32 = [&](qsizetype at, quint32 value) {
+        qToLittleEndian(value, byteAt(at));
+    };
+    const auto copy = [&](const QByteArray& bytes, qsizetype at) {
+        std::copy(bytes.begin(), bytes.end(), byteAt(at));
+    };
     const auto sectorAt = [](qsizetype sector) {
         return sectorSize * (1 + sector);
     };
     // Header.
     static constexpr char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-    std::copy_n(signature, 8, file.data());
-    put16(file, 0x18, 0x003E);
-    put16(file, 0x1A, 0x0003);
-    put16(file, 0x1C, 0xFFFE);
-    put16(file, 0x1E, 9);
-    put16(file, 0x20, 6);
-    put32(file, 0x2C, quint32(fatSectors));
-    put32(file, 0x30, quint32(directoryStart));
-    put32(file, 0x38, quint32(miniStreamCutoff));
-    put32(file, 0x3C, miniFatSectors > 0 ? quint32(miniFatStart) : endOfChain);
-    put32(file, 0x40, quint32(miniFatSectors));
-    put32(file, 0x44, difatSectors > 0 ? quint32(difatStart) : endOfChain);
-    put32(file, 0x48, quint32(difatSectors));
+    copy(QByteArray::fromRawData(signature, 8), 0);
+    put16(0x18, 0x003E);
+    put16(0x1A, 0x0003);
+    put16(0x1C, 0xFFFE);
+    put16(0x1E, 9);
+    put16(0x20, 6);
+    put32(0x2C, quint32(fatSectors));
+    put32(0x30, quint32(directoryStart));
+    put32(0x38, quint32(miniStreamCutoff));
+    put32(0x3C, miniFatSectors > 0 ? quint32(miniFatStart) : endOfChain);
+    put32(0x40, quint32(miniFatSectors));
+    put32(0x44, difatSectors > 0 ? quint32(difatStart) : endOfChain);
+    put32(0x48, quint32(difatSectors));
     for (qsizetype i = 0; i < headerFatSlots; ++i)
-        put32(file, 0x4C + i * 4, i < fatSectors ? quint32(fatStart + i) : freeSector);
+        put32(0x4C + i * 4, i < fatSectors ? quint32(fatStart + i) : freeSector);
     // Contents.
-    for (size_t i = 0; i < m_streams.size(); ++i) {
+    for (size_t i = m_outer ? 1 : 0; i < m_streams.size(); ++i) {
         const Entry& entry = entries[i + 1];
         if (entry.size >= miniStreamCutoff)
-            std::copy(m_streams[i].bytes.begin(), m_streams[i].bytes.end(),
-                      file.begin() + sectorAt(entry.start));
+            copy(m_streams[i].bytes, sectorAt(entry.start));
     }
-    std::copy(miniStream.begin(), miniStream.end(), file.begin() + sectorAt(miniStreamStart));
+    copy(miniStream, sectorAt(miniStreamStart));
     for (size_t i = 0; i < miniFat.size(); ++i)
-        put32(file, sectorAt(miniFatStart) + qsizetype(i) * 4, miniFat[i]);
+        put32(sectorAt(miniFatStart) + qsizetype(i) * 4, miniFat[i]);
     for (qsizetype i = 0; i < miniFatSectors * idsPerSector - qsizetype(miniFat.size()); ++i)
-        put32(file, sectorAt(miniFatStart) + (qsizetype(miniFat.size()) + i) * 4, freeSector);
+        put32(sectorAt(miniFatStart) + (qsizetype(miniFat.size()) + i) * 4, freeSector);
     entries.resize(size_t(directorySectors * (sectorSize / entrySize)));
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const QByteArray entry = entryBytes(entries[i]);
-        std::copy(entry.begin(), entry.end(),
-                  file.begin() + sectorAt(directoryStart) + qsizetype(i) * entrySize);
-    }
+    for (size_t i = 0; i < entries.size(); ++i)
+        copy(entryBytes(entries[i]), sectorAt(directoryStart) + qsizetype(i) * entrySize);
     for (size_t i = 0; i < fat.size(); ++i)
-        put32(file, sectorAt(fatStart) + qsizetype(i) * 4, fat[i]);
+        put32(sectorAt(fatStart) + qsizetype(i) * 4, fat[i]);
     // The allocation table's sectors past the header's 109, 127 a sector,
     // each sector's last slot naming the next.
     for (qsizetype d = 0; d < difatSectors; ++d) {
         const qsizetype at = sectorAt(difatStart + d);
         for (qsizetype slot = 0; slot < idsPerSector - 1; ++slot) {
             const qsizetype fatIndex = headerFatSlots + d * (idsPerSector - 1) + slot;
-            put32(file, at + slot * 4,
-                  fatIndex < fatSectors ? quint32(fatStart + fatIndex) : freeSector);
+            put32(at + slot * 4, fatIndex < fatSectors ? quint32(fatStart + fatIndex) : freeSector);
         }
-        put32(file, at + (idsPerSector - 1) * 4,
+        put32(at + (idsPerSector - 1) * 4,
               d + 1 < difatSectors ? quint32(difatStart + d + 1) : endOfChain);
     }
-    return file;
+    return parts;
 }
 
 } // namespace zimbrel

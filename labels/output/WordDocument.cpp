@@ -96,102 +96,6 @@ QByteArray paragraphProperties(const WordParagraph& paragraph) {
     return out.take();
 }
 
-// Formatting pages (FKPs) of runs or paragraphs: each holds the starts of
-// its spans, then an offset per span, and the spans' properties packed from
-// its end, shared by the spans that have the same.
-class FormattingPages {
-public:
-    enum class Kind { Characters, Paragraphs };
-
-    FormattingPages(Kind kind, qsizetype firstPage)
-        : m_kind(kind)
-        , m_firstPage(firstPage) {}
-
-    void add(quint32 start, quint32 end, const QByteArray& properties) {
-        const QByteArray stored = storedForm(properties);
-        if (m_starts.isEmpty() || !fits(stored))
-            finishPage();
-        m_starts.append(start);
-        m_end = end;
-        auto known = m_offsets.constFind(stored);
-        if (known == m_offsets.cend()) {
-            m_low = (m_low - stored.size()) & ~qsizetype(1);
-            std::copy(stored.begin(), stored.end(), m_page.begin() + m_low);
-            known = m_offsets.insert(stored, m_low);
-        }
-        m_spanOffsets.append(*known);
-    }
-
-    // The pages, and the table of their first positions and page numbers.
-    QByteArray pages() {
-        finishPage();
-        return m_pages;
-    }
-    QByteArray table() const {
-        Bytes out;
-        for (const quint32 first : m_pageStarts)
-            out.u32(first);
-        out.u32(m_end);
-        for (qsizetype i = 0; i < m_pageStarts.size(); ++i)
-            out.u32(quint32(m_firstPage + i));
-        return out.take();
-    }
-
-private:
-    QByteArray storedForm(const QByteArray& properties) const {
-        Bytes out;
-        if (m_kind == Kind::Characters)
-            return out.u8(quint8(properties.size())).bytes(properties).take();
-        // A paragraph's length byte counts words; an even length needs a
-        // second byte.
-        if (properties.size() % 2 == 1)
-            return out.u8(quint8((properties.size() + 1) / 2)).bytes(properties).take();
-        return out.u8(0).u8(quint8(properties.size() / 2)).bytes(properties).take();
-    }
-    qsizetype entrySize() const { return m_kind == Kind::Characters ? 1 : 13; }
-    bool fits(const QByteArray& stored) const {
-        const qsizetype spans = m_starts.size() + 1;
-        const qsizetype head = 4 * (spans + 1) + entrySize() * spans;
-        const qsizetype low =
-            m_offsets.contains(stored) ? m_low : ((m_low - stored.size()) & ~qsizetype(1));
-        return head <= low && spans < 256;
-    }
-    void finishPage() {
-        if (!m_starts.isEmpty()) {
-            Bytes head;
-            for (const quint32 start : m_starts)
-                head.u32(start);
-            head.u32(m_end);
-            for (const qsizetype offset : m_spanOffsets) {
-                head.u8(quint8(offset / 2));
-                if (m_kind == Kind::Paragraphs)
-                    head.bytes(QByteArray(12, '\0')); // no paragraph height cache
-            }
-            const QByteArray bytes = head.take();
-            std::copy(bytes.begin(), bytes.end(), m_page.begin());
-            m_page[pageSize - 1] = char(m_starts.size());
-            m_pages.append(m_page);
-            m_pageStarts.append(m_starts.first());
-        }
-        m_page = QByteArray(pageSize, '\0');
-        m_low = pageSize - 1;
-        m_starts.clear();
-        m_spanOffsets.clear();
-        m_offsets.clear();
-    }
-
-    Kind m_kind;
-    qsizetype m_firstPage;
-    QByteArray m_pages;
-    QList<quint32> m_pageStarts;
-    quint32 m_end = 0;
-    QByteArray m_page;
-    qsizetype m_low = pageSize - 1;
-    QList<quint32> m_starts;
-    QList<qsizetype> m_spanOffsets;
-    QHash<QByteArray, qsizetype> m_offsets;
-};
-
 // A style of the style sheet: its base, its name and its property groups.
 QByteArray style(quint16 sti, quint16 kind, quint16 next, const QString& name,
                  const QList<QByteArray>& groups) {
@@ -237,8 +141,9 @@ QByteArray fontTable(const QStringList& fonts) {
 
 } // namespace
 
-WordDocument::WordDocument(const QString& defaultFont, const WordPage& page)
-    : m_fonts{defaultFont}
+WordDocument::WordDocument(QIODevice& text, const QString& defaultFont, const WordPage& page)
+    : m_text(text)
+    , m_fonts{defaultFont}
     , m_page(page) {}
 
 int WordDocument::font(const QString& name) {
@@ -250,34 +155,47 @@ int WordDocument::font(const QString& name) {
     return int(number);
 }
 
+void WordDocument::write(const QString& text) {
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        qToLittleEndian(text[i].unicode(), bytes.data() + 2 * i);
+    m_text.write(bytes);
+    m_characters += quint32(text.size());
+}
+
 void WordDocument::append(const WordParagraph& paragraph) {
-    const quint32 paragraphStart = quint32(m_text.size());
+    const auto fc = [this] {
+        return textStart + 2 * m_characters;
+    };
+    const quint32 paragraphStart = fc();
     WordCharacters last;
     // The paragraph mark looks like the last run, empty or not.
     for (const WordRun& run : paragraph.runs) {
         last = run.characters;
         if (run.text.isEmpty())
             continue;
-        const quint32 start = quint32(m_text.size());
-        for (const QChar c : run.text) {
-            const bool breakCharacter = c == u'\x0B' || c == u'\x0C' || c == u'\t';
-            m_text.append(c == u'\n'                              ? QChar(u'\x0B')
-                          : c.unicode() < 0x20 && !breakCharacter ? QChar(u' ')
-                                                                  : c);
+        QString text = run.text;
+        for (QChar& c : text) {
+            if (c == u'\n')
+                c = u'\x0B';
+            else if (c.unicode() < 0x20 && c != u'\x0B' && c != u'\x0C' && c != u'\t')
+                c = u' ';
         }
-        m_runs.append({start, quint32(m_text.size()), characterProperties(run.characters)});
+        const quint32 start = fc();
+        write(text);
+        m_runs.add(start, fc(), characterProperties(run.characters));
     }
-    m_text.append(u'\r');
-    m_runs.append({quint32(m_text.size() - 1), quint32(m_text.size()), characterProperties(last)});
-    m_paragraphs.append({paragraphStart, quint32(m_text.size()), paragraphProperties(paragraph)});
+    const quint32 mark = fc();
+    write(QStringLiteral("\r"));
+    m_runs.add(mark, fc(), characterProperties(last));
+    m_paragraphs.add(paragraphStart, fc(), paragraphProperties(paragraph));
 }
 
-QByteArray WordDocument::bytes() const {
-    const quint32 characters = quint32(m_text.size());
-    Bytes main;
-    main.bytes(QByteArray(textStart, '\0'));
-    main.utf16(m_text).padTo(2);
-    const quint32 sectionAt = quint32(main.size());
+WordDocument::Parts WordDocument::finish() {
+    // The WordDocument stream: this header block, the text, then the rest.
+    const qsizetype textEnd = textStart + 2 * qsizetype(m_characters);
+    Bytes rest;
+    const quint32 sectionAt = quint32(textEnd);
     Bytes section;
     section.u16(0xB01F).u16(quint16(m_page.width)).u16(0xB020).u16(quint16(m_page.height));
     section.u16(0xB021)
@@ -289,19 +207,17 @@ QByteArray WordDocument::bytes() const {
         .u16(0x9024)
         .u16(quint16(m_page.bottomMargin));
     const QByteArray sectionProperties = section.take();
-    main.u16(quint16(sectionProperties.size())).bytes(sectionProperties).padTo(pageSize);
-
-    const auto fc = [](quint32 character) {
-        return textStart + 2 * character;
-    };
-    FormattingPages runs(FormattingPages::Kind::Characters, main.size() / pageSize);
-    for (const Span& run : m_runs)
-        runs.add(fc(run.start), fc(run.end), run.properties);
-    main.bytes(runs.pages());
-    FormattingPages paragraphs(FormattingPages::Kind::Paragraphs, main.size() / pageSize);
-    for (const Span& paragraph : m_paragraphs)
-        paragraphs.add(fc(paragraph.start), fc(paragraph.end), paragraph.properties);
-    main.bytes(paragraphs.pages());
+    rest.u16(quint16(sectionProperties.size())).bytes(sectionProperties);
+    rest.bytes(QByteArray((pageSize - (textEnd + rest.size()) % pageSize) % pageSize, '\0'));
+    const qsizetype runPages = (textEnd + rest.size()) / pageSize;
+    rest.bytes(m_runs.pages());
+    const qsizetype paragraphPages = (textEnd + rest.size()) / pageSize;
+    rest.bytes(m_paragraphs.pages());
+    // A stream this short would belong in the compound file's mini stream.
+    constexpr qsizetype shortest = 4096;
+    if (textEnd + rest.size() < shortest)
+        rest.bytes(QByteArray(shortest - textEnd - rest.size(), '\0'));
+    const qsizetype streamSize = textEnd + rest.size();
 
     // The table stream, each part's place and length noted for the header.
     Bytes table;
@@ -317,22 +233,22 @@ QByteArray WordDocument::bytes() const {
     const Part styles = add(styleSheet(characterProperties({})));
     const Part fonts = add(fontTable(m_fonts));
     const Part sections =
-        add(Bytes().u32(0).u32(characters).u16(0).u32(sectionAt).u16(0).u32(0xFFFFFFFF).take());
-    const Part runTable = add(runs.table());
-    const Part paragraphTable = add(paragraphs.table());
+        add(Bytes().u32(0).u32(m_characters).u16(0).u32(sectionAt).u16(0).u32(0xFFFFFFFF).take());
+    const Part runTable = add(m_runs.table(runPages));
+    const Part paragraphTable = add(m_paragraphs.table(paragraphPages));
     QByteArray settings(500, '\0');
     qToLittleEndian(quint16(720), settings.data() + 0x0A); // default tab stops, half an inch
     const Part documentSettings = add(settings);
     // One piece: all the text, as UTF-16 from textStart.
     const Part pieces =
-        add(Bytes().u8(2).u32(16).u32(0).u32(characters).u16(0).u32(textStart).u16(0).take());
+        add(Bytes().u8(2).u32(16).u32(0).u32(m_characters).u16(0).u32(textStart).u16(0).take());
 
-    QByteArray document = main.take();
+    QByteArray header(textStart, '\0');
     const auto put16 = [&](qsizetype at, quint16 value) {
-        qToLittleEndian(value, document.data() + at);
+        qToLittleEndian(value, header.data() + at);
     };
     const auto put32 = [&](qsizetype at, quint32 value) {
-        qToLittleEndian(value, document.data() + at);
+        qToLittleEndian(value, header.data() + at);
     };
     put16(0x00, 0xA5EC);
     put16(0x02, 0x00C1);
@@ -342,11 +258,11 @@ QByteArray WordDocument::bytes() const {
     // Where the text starts and ends, as Word 6 kept them: older readers
     // still look there.
     put32(0x18, textStart);
-    put32(0x1C, fc(characters));
+    put32(0x1C, quint32(textEnd));
     put16(0x20, 14);
     put16(0x3E, 22);
-    put32(0x40, quint32(document.size()));
-    put32(0x4C, characters);
+    put32(0x40, quint32(streamSize));
+    put32(0x4C, m_characters);
     put16(0x98, 93);
     const auto pointTo = [&](int index, Part part) {
         put32(0x9A + index * 8, part.at);
@@ -362,9 +278,10 @@ QByteArray WordDocument::bytes() const {
     pointTo(33, pieces);
 
     CompoundFile file;
-    file.addStream(QStringLiteral("WordDocument"), document);
+    file.addOuterStream(QStringLiteral("WordDocument"), streamSize);
     file.addStream(QStringLiteral("1Table"), table.take());
-    return file.bytes();
+    CompoundFile::Parts container = file.parts();
+    return {container.before + header, rest.take() + container.after};
 }
 
 } // namespace zimbrel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "WordFormattingPages.h"
+
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,10 +58,12 @@ struct WordParagraph {
 
 // A Word 97-2003 binary document (a WordDocument and a 1Table stream in a
 // compound file) of one section: the paragraphs in order, each run in its
-// own characters, on one kind of page, the default font at 10 points.
+// own characters, on one kind of page, the default font at 10 points. The
+// text goes to `text` as the paragraphs come, so that a long document is not
+// held in memory; the file is the head, that text and the tail.
 class WordDocument {
 public:
-    WordDocument(const QString& defaultFont, const WordPage& page);
+    WordDocument(QIODevice& text, const QString& defaultFont, const WordPage& page);
 
     // The number of the font of that name, added to the document's fonts
     // when new.
@@ -66,21 +71,23 @@ public:
 
     void append(const WordParagraph& paragraph);
 
-    // The .doc file's bytes.
-    QByteArray bytes() const;
+    // The .doc file's bytes before the text and after it, once every
+    // paragraph is in.
+    struct Parts {
+        QByteArray head;
+        QByteArray tail;
+    };
+    Parts finish();
 
 private:
-    struct Span {
-        quint32 start; // first character, from the text's start
-        quint32 end;
-        QByteArray properties;
-    };
+    void write(const QString& text);
 
+    QIODevice& m_text;
     QStringList m_fonts;
     WordPage m_page;
-    QString m_text;
-    QList<Span> m_runs;
-    QList<Span> m_paragraphs;
+    quint32 m_characters = 0;
+    WordFormattingPages m_runs{WordFormattingPages::Kind::Characters};
+    WordFormattingPages m_paragraphs{WordFormattingPages::Kind::Paragraphs};
 };
 
 } // namespace zimbrel

@@ -2,8 +2,8 @@
 
 #include "OutputError.h"
 #include "PageStream.h"
+#include "SpooledDocument.h"
 #include "WordDocument.h"
-#include "core/AtomicFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,11 +148,14 @@ WordOutput::WordOutput(FormatName format, Layout layout)
 
 QString WordOutput::write(PageStream& pages, const QString& path,
                           const OutputProgress& progress) const {
+    SpooledDocument file(path);
+    if (const QString reason = file.open(); !reason.isEmpty())
+        return cannotWrite(path, reason);
     std::optional<WordDocument> document;
     int done = 0;
     while (const std::optional<Page> page = pages.next()) {
         if (!document)
-            document.emplace(defaultFont,
+            document.emplace(file.body(), defaultFont,
                              m_layout == Layout::Flowing ? flowingPage(*page) : framedPage(*page));
         if (m_layout == Layout::Flowing)
             appendFlowing(*document, *page, done == 0);
@@ -163,11 +166,8 @@ QString WordOutput::write(PageStream& pages, const QString& path,
     }
     if (!document)
         return cannotWrite(path, u"não há páginas."_s);
-    AtomicFile file(path);
-    if (const QString reason = file.open(); !reason.isEmpty())
-        return cannotWrite(path, reason);
-    file.device().write(document->bytes());
-    const QString reason = file.commit();
+    const WordDocument::Parts parts = document->finish();
+    const QString reason = file.commit(parts.head, parts.tail);
     return reason.isEmpty() ? QString() : cannotWrite(path, reason);
 }
 
