@@ -4,6 +4,7 @@
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,30 @@ TEST_F(WordReport, FormPutsTheCaptionsWhereTheSheetHasThem) {
     const QList<Word> words = wordsOf(convertedByLibreOffice(path, u"pdf"_s, m_dir.path()));
     expectLabelCaptionInPlace(words, m_pages, 0, u"Nome:"_s, 0.5);
     expectLabelCaptionInPlace(words, m_pages, 24, u"Nome:"_s, 0.5);
+}
+
+// Past seven megabytes a compound file's allocation table outgrows the slots
+// of its header and continues in sectors of its own.
+TEST(WordFileSize, ADocumentBeyondTheHeadersAllocationSlotsReadsWhole) {
+    Page page{210000_um, 297000_um, {}, {}, {}};
+    for (int row = 0; row < 100; ++row) {
+        TextItem text;
+        text.box = {10000_um, Micrometres(10000 + row * 2000), 190000_um, 2000_um};
+        text.lines = {u"LINHA %1 "_s.arg(row, 3, 10, QChar(u'0')) + QString(90, u'Ç')};
+        text.font.name = u"Arial"_s;
+        text.font.size = 8;
+        page.items.append(text);
+    }
+    QList<Page> pages(450, page);
+    std::get<TextItem>(pages.last().items.last()).lines = {u"FIM DO DOCUMENTO"_s};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Report.doc"_s);
+    PageListStream stream(pages);
+    ASSERT_EQ(fileFormat(u"DOC"_s)->write(stream, path, [](int) { return true; }), QString());
+    ASSERT_GT(QFileInfo(path).size(), 109 * 128 * 512);
+    const QString text = QString::fromUtf8(readerOutput(u"catdoc"_s, {u"-d"_s, u"utf-8"_s, path}));
+    EXPECT_EQ(text.count(u"LINHA 042"_s), 450);
+    EXPECT_TRUE(text.contains(u"FIM DO DOCUMENTO"_s));
 }
 
 } // namespace
