@@ -2,7 +2,11 @@
 
 #include "core/AtomicFile.h"
 
+#include <QList>
 #include <QTemporaryFile>
+
+#include <memory>
+#include <vector>
 
 namespace zimbrel {
 
@@ -10,22 +14,25 @@ namespace zimbrel {
 // colours, pictures), written as its pages come: the body waits in a
 // temporary file beside the target, so a run of any length holds one page in
 // memory, and the whole document replaces the target at commit(), head
-// first.
+// first. A document of several parts that grow together has a spool for
+// each.
 class SpooledDocument {
 public:
-    explicit SpooledDocument(const QString& path);
+    explicit SpooledDocument(const QString& path, int spools = 1);
 
-    // Returns the system's reason when the target or the spool cannot be
+    // Returns the system's reason when the target or a spool cannot be
     // written, else an empty string.
     QString open();
-    QIODevice& body() { return m_body; }
+    QIODevice& body(int spool = 0) { return *m_spools[size_t(spool)]; }
     // Puts head, body and tail in place; returns the system's reason when it
     // fails (the target then stays as it was).
-    QString commit(const QByteArray& head, const QByteArray& tail);
+    QString commit(const QByteArray& head, const QByteArray& tail) { return commit({head, tail}); }
+    // The same with a spool between each two of the joins.
+    QString commit(const QList<QByteArray>& joins);
 
 private:
     AtomicFile m_file;
-    QTemporaryFile m_body;
+    std::vector<std::unique_ptr<QTemporaryFile>> m_spools;
 };
 
 } // namespace zimbrel

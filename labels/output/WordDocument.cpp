@@ -141,10 +141,13 @@ QByteArray fontTable(const QStringList& fonts) {
 
 } // namespace
 
-WordDocument::WordDocument(QIODevice& text, const QString& defaultFont, const WordPage& page)
+WordDocument::WordDocument(QIODevice& text, QIODevice& runPages, QIODevice& paragraphPages,
+                           const QString& defaultFont, const WordPage& page)
     : m_text(text)
     , m_fonts{defaultFont}
-    , m_page(page) {}
+    , m_page(page)
+    , m_runs(WordFormattingPages::Kind::Characters, runPages)
+    , m_paragraphs(WordFormattingPages::Kind::Paragraphs, paragraphPages) {}
 
 int WordDocument::font(const QString& name) {
     qsizetype number = m_fonts.indexOf(name);
@@ -191,33 +194,32 @@ void WordDocument::append(const WordParagraph& paragraph) {
     m_paragraphs.add(paragraphStart, fc(), paragraphProperties(paragraph));
 }
 
-WordDocument::Parts WordDocument::finish() {
+QList<QByteArray> WordDocument::finish() {
     // The WordDocument stream: this header block, the text, then the rest.
     const qsizetype textEnd = textStart + 2 * qsizetype(m_characters);
-    Bytes rest;
     const quint32 sectionAt = quint32(textEnd);
+    // Paper size and margins: sprmSXaPage, sprmSYaPage, sprmSDxaLeft,
+    // sprmSDxaRight, sprmSDyaTop, sprmSDyaBottom.
     Bytes section;
-    section.u16(0xB01F).u16(quint16(m_page.width)).u16(0xB020).u16(quint16(m_page.height));
-    section.u16(0xB021)
-        .u16(quint16(m_page.leftMargin))
-        .u16(0xB022)
-        .u16(quint16(m_page.rightMargin));
-    section.u16(0x9023)
-        .u16(quint16(m_page.topMargin))
-        .u16(0x9024)
-        .u16(quint16(m_page.bottomMargin));
+    for (const auto& [code, value] : {std::pair{0xB01F, m_page.width},
+                                      {0xB020, m_page.height},
+                                      {0xB021, m_page.leftMargin},
+                                      {0xB022, m_page.rightMargin},
+                                      {0x9023, m_page.topMargin},
+                                      {0x9024, m_page.bottomMargin}})
+        sprm16(section, quint16(code), quint16(value));
     const QByteArray sectionProperties = section.take();
-    rest.u16(quint16(sectionProperties.size())).bytes(sectionProperties);
-    rest.bytes(QByteArray((pageSize - (textEnd + rest.size()) % pageSize) % pageSize, '\0'));
-    const qsizetype runPages = (textEnd + rest.size()) / pageSize;
-    rest.bytes(m_runs.pages());
-    const qsizetype paragraphPages = (textEnd + rest.size()) / pageSize;
-    rest.bytes(m_paragraphs.pages());
+    Bytes afterText;
+    afterText.u16(quint16(sectionProperties.size())).bytes(sectionProperties);
+    afterText.bytes(
+        QByteArray((pageSize - (textEnd + afterText.size()) % pageSize) % pageSize, '\0'));
+    const qsizetype runPages = (textEnd + afterText.size()) / pageSize;
+    const qsizetype paragraphPages = runPages + m_runs.finish();
+    qsizetype streamSize = (paragraphPages + m_paragraphs.finish()) * pageSize;
     // A stream this short would belong in the compound file's mini stream.
     constexpr qsizetype shortest = 4096;
-    if (textEnd + rest.size() < shortest)
-        rest.bytes(QByteArray(shortest - textEnd - rest.size(), '\0'));
-    const qsizetype streamSize = textEnd + rest.size();
+    const QByteArray padding(std::max(qsizetype(0), shortest - streamSize), '\0');
+    streamSize += padding.size();
 
     // The table stream, each part's place and length noted for the header.
     Bytes table;
@@ -280,8 +282,8 @@ WordDocument::Parts WordDocument::finish() {
     CompoundFile file;
     file.addOuterStream(QStringLiteral("WordDocument"), streamSize);
     file.addStream(QStringLiteral("1Table"), table.take());
-    CompoundFile::Parts container = file.parts();
-    return {container.before + header, rest.take() + container.after};
+    const CompoundFile::Parts container = file.parts();
+    return {container.before + header, afterText.take(), {}, padding + container.after};
 }
 
 } // namespace zimbrel

@@ -59,11 +59,13 @@ struct WordParagraph {
 // A Word 97-2003 binary document (a WordDocument and a 1Table stream in a
 // compound file) of one section: the paragraphs in order, each run in its
 // own characters, on one kind of page, the default font at 10 points. The
-// text goes to `text` as the paragraphs come, so that a long document is not
-// held in memory; the file is the head, that text and the tail.
+// text and the formatting pages of runs and of paragraphs go to the three
+// devices as the paragraphs come, so that a long document is not held in
+// memory; the file is what they hold, joined by what finish() returns.
 class WordDocument {
 public:
-    WordDocument(QIODevice& text, const QString& defaultFont, const WordPage& page);
+    WordDocument(QIODevice& text, QIODevice& runPages, QIODevice& paragraphPages,
+                 const QString& defaultFont, const WordPage& page);
 
     // The number of the font of that name, added to the document's fonts
     // when new.
@@ -71,13 +73,10 @@ public:
 
     void append(const WordParagraph& paragraph);
 
-    // The .doc file's bytes before the text and after it, once every
+    // The .doc file's bytes before the text, between it and the run pages,
+    // between those and the paragraph pages, and after them, once every
     // paragraph is in.
-    struct Parts {
-        QByteArray head;
-        QByteArray tail;
-    };
-    Parts finish();
+    QList<QByteArray> finish();
 
 private:
     void write(const QString& text);
@@ -86,8 +85,8 @@ private:
     QStringList m_fonts;
     WordPage m_page;
     quint32 m_characters = 0;
-    WordFormattingPages m_runs{WordFormattingPages::Kind::Characters};
-    WordFormattingPages m_paragraphs{WordFormattingPages::Kind::Paragraphs};
+    WordFormattingPages m_runs;
+    WordFormattingPages m_paragraphs;
 };
 
 } // namespace zimbrel

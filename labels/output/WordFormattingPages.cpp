@@ -31,9 +31,9 @@ void WordFormattingPages::add(quint32 start, quint32 end, const QByteArray& prop
     m_spanOffsets.append(*known);
 }
 
-QByteArray WordFormattingPages::pages() {
+qsizetype WordFormattingPages::finish() {
     finishPage();
-    return m_pages;
+    return m_pageStarts.size();
 }
 
 QByteArray WordFormattingPages::table(qsizetype firstPage) const {
@@ -78,7 +78,7 @@ void WordFormattingPages::finishPage() {
         }
         std::copy(head.begin(), head.end(), m_page.begin());
         m_page[pageSize - 1] = char(m_starts.size());
-        m_pages.append(m_page);
+        m_pages.write(m_page);
         m_pageStarts.append(m_starts.first());
     }
     m_page = QByteArray(pageSize, '\0');

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 
 namespace zimbrel {
@@ -10,21 +11,23 @@ namespace zimbrel {
 // as the spans come: each 512-byte page holds the starts of its spans, an
 // offset per span, and the spans' properties packed from its end, shared by
 // the spans that have the same. Positions are byte offsets in the
-// WordDocument stream.
+// WordDocument stream. Finished pages go to `pages`.
 class WordFormattingPages {
 public:
     enum class Kind { Characters, Paragraphs };
 
-    explicit WordFormattingPages(Kind kind)
-        : m_kind(kind) {}
+    WordFormattingPages(Kind kind, QIODevice& pages)
+        : m_kind(kind)
+        , m_pages(pages) {}
 
     // The next span, from `start` to `end`, with its properties (a
     // paragraph's style number first).
     void add(quint32 start, quint32 end, const QByteArray& properties);
 
-    // The pages, the last one finished; then the table of their first
-    // positions and numbers, once their first page's number is known.
-    QByteArray pages();
+    // Finishes the last page; returns how many there are.
+    qsizetype finish();
+    // The table of the pages' first positions and numbers, once their first
+    // page's number is known.
     QByteArray table(qsizetype firstPage) const;
 
 private:
@@ -33,7 +36,7 @@ private:
     void finishPage();
 
     Kind m_kind;
-    QByteArray m_pages;
+    QIODevice& m_pages;
     QList<quint32> m_pageStarts;
     quint32 m_end = 0;
     QByteArray m_page;

@@ -148,14 +148,14 @@ WordOutput::WordOutput(FormatName format, Layout layout)
 
 QString WordOutput::write(PageStream& pages, const QString& path,
                           const OutputProgress& progress) const {
-    SpooledDocument file(path);
+    SpooledDocument file(path, 3); // the text, the run pages, the paragraph pages
     if (const QString reason = file.open(); !reason.isEmpty())
         return cannotWrite(path, reason);
     std::optional<WordDocument> document;
     int done = 0;
     while (const std::optional<Page> page = pages.next()) {
         if (!document)
-            document.emplace(file.body(), defaultFont,
+            document.emplace(file.body(0), file.body(1), file.body(2), defaultFont,
                              m_layout == Layout::Flowing ? flowingPage(*page) : framedPage(*page));
         if (m_layout == Layout::Flowing)
             appendFlowing(*document, *page, done == 0);
@@ -166,8 +166,7 @@ QString WordOutput::write(PageStream& pages, const QString& path,
     }
     if (!document)
         return cannotWrite(path, u"não há páginas."_s);
-    const WordDocument::Parts parts = document->finish();
-    const QString reason = file.commit(parts.head, parts.tail);
+    const QString reason = file.commit(document->finish());
     return reason.isEmpty() ? QString() : cannotWrite(path, reason);
 }
 

@@ -15,7 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 namespace {
 
-// The formats whose head is written once every page is out.
+// The formats whose head is written once every page is out (a Word
+// document's compound file ends in its allocation tables).
 struct SpooledFormat {
     const char* name;
     const char* start;
@@ -84,7 +85,9 @@ TEST_P(SpooledFile, AFailedRunSaysWhyAndLeavesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Formats, SpooledFile,
                          testing::Values(SpooledFormat{"HTMLFile", "<!DOCTYPE html>\n",
                                                        "</html>\n"},
-                                         SpooledFormat{"RTF", "{\\rtf1", "}\n"}),
+                                         SpooledFormat{"RTF", "{\\rtf1", "}\n"},
+                                         SpooledFormat{"DOC", "\xD0\xCF\x11\xE0", ""},
+                                         SpooledFormat{"DOCFORM", "\xD0\xCF\x11\xE0", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
