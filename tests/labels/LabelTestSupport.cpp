@@ -1,14 +1,19 @@
 #include "LabelTestSupport.h"
 
+#include "labels/definition/BuiltInDefinition.h"
 #include "labels/layout/LayoutEngine.h"
 #include "labels/layout/RegisterRecordSource.h"
+#include "labels/output/FileFormats.h"
+#include "labels/output/PageStream.h"
 #include "labels/render/PageRenderer.h"
 #include "register/ChildRecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -75,6 +80,24 @@ QList<Page> layOutAll(const LabelDefinition& definition, Register& data) {
     while (auto page = engine.nextPage())
         pages.append(std::move(*page));
     return pages;
+}
+
+QList<Page> builtInPages(const QList<Record>& records) {
+    Register data;
+    openWith(data, records);
+    return layOutAll(builtInDefinition(), data);
+}
+
+QString writeFormat(const QString& format, const QList<Page>& pages, const QString& path) {
+    PageListStream stream(pages);
+    return fileFormat(format)->write(stream, path, [](int) { return true; });
+}
+
+QString writtenIn(const QString& format, const QList<Page>& pages, const QString& folder) {
+    const QString path =
+        QDir(folder).filePath(u"Report."_s + fileFormat(format)->defaultExtension());
+    EXPECT_EQ(writeFormat(format, pages, path), QString());
+    return path;
 }
 
 QImage renderToImage(const Page& page, int dpi) {

@@ -49,6 +49,14 @@ QImage blankImage(const Page& page, int dpi);
 QImage blankA4(int dpi);
 // Every page of one run over the register.
 QList<Page> layOutAll(const LabelDefinition& definition, Register& data);
+// The pages the built-in definition lays out for a register of these records.
+QList<Page> builtInPages(const QList<Record>& records);
+// The pages written to the path in the format of that name, without a
+// cancel; the writer's error, empty when done.
+QString writeFormat(const QString& format, const QList<Page>& pages, const QString& path);
+// The same, to "Report" with the format's extension in the folder, expected
+// to succeed; the file's path.
+QString writtenIn(const QString& format, const QList<Page>& pages, const QString& folder);
 QImage renderToImage(const Page& page, int dpi);
 
 // The text of a data text or caption on a page, with its box.

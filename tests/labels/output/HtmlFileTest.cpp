@@ -1,6 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
-#include "labels/output/FileFormats.h"
-#include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
 
@@ -17,13 +14,9 @@ namespace {
 class HtmlFile : public testing::Test {
 protected:
     void SetUp() override {
-        Register data;
-        openWith(data, formatChildren());
-        m_pages = layOutAll(builtInDefinition(), data);
+        m_pages = builtInPages(formatChildren());
         ASSERT_EQ(m_pages.size(), 3);
-        PageListStream stream(m_pages);
-        ASSERT_EQ(fileFormat(u"HTMLFile"_s)->write(stream, m_path, [](int) { return true; }),
-                  QString());
+        ASSERT_EQ(writeFormat(u"HTMLFile"_s, m_pages, m_path), QString());
     }
 
     QByteArray bytes() const {

@@ -1,4 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/FileFormats.h"
 #include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
@@ -41,12 +40,6 @@ QStringList namesOn(const Page& page) {
 
 class Metafile : public testing::Test {
 protected:
-    static QList<Page> pagesOf(const QList<Record>& records) {
-        Register data;
-        openWith(data, records);
-        return layOutAll(builtInDefinition(), data);
-    }
-
     QString write(const QList<Page>& pages, const OutputProgress& progress) const {
         PageListStream stream(pages);
         return fileFormat(u"Metafile"_s)->write(stream, m_dir.filePath(u"Report.emf"_s), progress);
@@ -126,7 +119,7 @@ void expectWholeMetafileOfItsPaper(const QByteArray& bytes, const Page& page) {
 }
 
 TEST_F(Metafile, EachPageIsAMetafileOfItsPaperWithItsChildrenNamed) {
-    const QList<Page> pages = pagesOf(formatChildren());
+    const QList<Page> pages = builtInPages(formatChildren());
     ASSERT_EQ(pages.size(), 3);
     ASSERT_EQ(write(pages, always), QString());
     ASSERT_EQ(files(), (QStringList{u"Report-1.emf"_s, u"Report-2.emf"_s, u"Report-3.emf"_s}));
@@ -149,7 +142,7 @@ TEST_F(Metafile, EachPageIsAMetafileOfItsPaperWithItsChildrenNamed) {
 // the last label land within half a millimetre of their boxes, and every label
 // shows its emblem.
 TEST_F(Metafile, LibreOfficeDrawsTheLabelsWhereThePagesPutThem) {
-    const QList<Page> pages = pagesOf(formatChildren());
+    const QList<Page> pages = builtInPages(formatChildren());
     ASSERT_EQ(write(pages, always), QString());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -261,7 +254,7 @@ TEST_F(Metafile, TextsKeepTheirFontColourAlignmentLinesAndBox) {
 
 TEST_F(Metafile, ACancelledRunKeepsTheFilesAlreadyOut) {
     int told = 0;
-    ASSERT_EQ(write(pagesOf(formatChildren()),
+    ASSERT_EQ(write(builtInPages(formatChildren()),
                     [&](int done) {
                         told = done;
                         return done < 2;

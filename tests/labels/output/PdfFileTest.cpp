@@ -1,4 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/FileFormats.h"
 #include "labels/output/PageSelection.h"
 #include "labels/output/PageStream.h"
@@ -25,17 +24,9 @@ const auto always = [](int) {
 
 class PdfFile : public testing::Test {
 protected:
-    // The pages of one run over a register of these records.
-    static QList<Page> pagesOf(const QList<Record>& records) {
-        Register data;
-        openWith(data, records);
-        return layOutAll(builtInDefinition(), data);
-    }
-
     QString write(const char16_t* format, const QList<Page>& pages) {
         const QString path = m_dir.filePath(u"Report.pdf"_s);
-        PageListStream stream(pages);
-        EXPECT_EQ(fileFormat(QString::fromUtf16(format))->write(stream, path, always), QString());
+        EXPECT_EQ(writeFormat(QString::fromUtf16(format), pages, path), QString());
         return path;
     }
 
@@ -45,7 +36,7 @@ protected:
 };
 
 TEST_F(PdfFile, CaptionsOfPagesOneAndThreeLandOnTheirDefinitionToATenthOfAMillimetre) {
-    const QList<Page> pages = pagesOf(numberedChildren(25));
+    const QList<Page> pages = builtInPages(numberedChildren(25));
     ASSERT_EQ(pages.size(), 3);
     const QList<Word> words = wordsOf(write(u"PDF", pages));
     EXPECT_EQ(expectCaptionsInPlace(words, 0, pages[0]), 70);
@@ -55,7 +46,7 @@ TEST_F(PdfFile, CaptionsOfPagesOneAndThreeLandOnTheirDefinitionToATenthOfAMillim
 TEST_F(PdfFile, PortugueseLettersComeBackExactly) {
     const QString name = u"ÂNGELA SÃO JOSÉ ÚRSULA ÍTALO ÇÕÊ àéôü"_s;
     const QString text = QString::fromUtf8(
-        readerOutput(u"pdftotext"_s, {write(u"PDF", pagesOf({child(name)})), u"-"_s}));
+        readerOutput(u"pdftotext"_s, {write(u"PDF", builtInPages({child(name)})), u"-"_s}));
     EXPECT_TRUE(text.contains(name)) << qPrintable(text);
     EXPECT_TRUE(text.contains(u"Calçado:"_s)) << qPrintable(text);
 }
@@ -88,7 +79,7 @@ TEST_F(PdfFile, FontsAreEmbeddedAsSubsetsInBothKinds) {
 }
 
 TEST_F(PdfFile, OnlyPdfACarriesItsMarkers) {
-    const QList<Page> pages = pagesOf(numberedChildren(3));
+    const QList<Page> pages = builtInPages(numberedChildren(3));
     const QStringList query{u"-s3"_s, u"-XMP-pdfaid:Part"_s, u"-XMP-pdfaid:Conformance"_s};
     EXPECT_EQ(readerOutput(u"exiftool"_s, query + QStringList{write(u"PDFA", pages)}), "1\nB\n");
     EXPECT_EQ(readerOutput(u"exiftool"_s, query + QStringList{write(u"PDF", pages)}), "");
@@ -96,8 +87,8 @@ TEST_F(PdfFile, OnlyPdfACarriesItsMarkers) {
 
 // Every label shows the emblem; the document holds its picture once.
 TEST_F(PdfFile, TheEmblemIsStoredOncePerDocument) {
-    const QString list = QString::fromUtf8(
-        readerOutput(u"pdfimages"_s, {u"-list"_s, write(u"PDF", pagesOf(numberedChildren(25)))}));
+    const QString list = QString::fromUtf8(readerOutput(
+        u"pdfimages"_s, {u"-list"_s, write(u"PDF", builtInPages(numberedChildren(25)))}));
     int drawn = 0;
     std::set<QString> objects;
     for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
@@ -131,7 +122,7 @@ const SequenceCase sequenceCases[] = {
 class PdfSequence : public PdfFile, public testing::WithParamInterface<SequenceCase> {};
 
 TEST_P(PdfSequence, SheetsFollowTheSelection) {
-    const QList<Page> pages = pagesOf(numberedChildren(25));
+    const QList<Page> pages = builtInPages(numberedChildren(25));
     QList<Page> selected;
     for (const int index : selectPages(int(pages.size()), GetParam().selection).pages)
         selected.append(pages[index]);
@@ -162,7 +153,7 @@ TEST_F(PdfFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
     const QString path = m_dir.filePath(u"Report.pdf"_s);
     writeOld(path);
     int told = 0;
-    PageListStream stream(pagesOf(numberedChildren(25)));
+    PageListStream stream(builtInPages(numberedChildren(25)));
     const QString error = fileFormat(u"PDF"_s)->write(stream, path, [&](int done) {
         told = done;
         return done < 2;
@@ -176,7 +167,7 @@ TEST_F(PdfFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
 TEST_F(PdfFile, AFailedRunSaysWhyAndLeavesNoFile) {
     const QString path = m_dir.filePath(u"Report.pdf"_s);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"Report.pdf"_s));
-    PageListStream stream(pagesOf(numberedChildren(3)));
+    PageListStream stream(builtInPages(numberedChildren(3)));
     const QString error = fileFormat(u"PDF"_s)->write(stream, path, always);
     EXPECT_TRUE(error.startsWith(u"Não foi possível gravar o arquivo "_s + path + u": "_s))
         << qPrintable(error);
@@ -186,7 +177,7 @@ TEST_F(PdfFile, AFailedRunSaysWhyAndLeavesNoFile) {
 TEST_F(PdfFile, AFinishedRunReplacesTheOldFileWhole) {
     const QString path = m_dir.filePath(u"Report.pdf"_s);
     writeOld(path);
-    write(u"PDF", pagesOf(numberedChildren(25)));
+    write(u"PDF", builtInPages(numberedChildren(25)));
     EXPECT_TRUE(contentOf(path).startsWith("%PDF-"));
     readerOutput(u"qpdf"_s, {u"--check"_s, path});
     EXPECT_EQ(filesInDir(), QStringList{u"Report.pdf"_s});

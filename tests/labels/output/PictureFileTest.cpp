@@ -1,4 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/FileFormats.h"
 #include "labels/output/PageImage.h"
 #include "labels/output/PageStream.h"
@@ -31,12 +30,6 @@ const PictureCase pictureCases[] = {
 
 class PictureFile : public testing::TestWithParam<PictureCase> {
 protected:
-    static QList<Page> pagesOf(int children) {
-        Register data;
-        openWith(data, numberedChildren(children));
-        return layOutAll(builtInDefinition(), data);
-    }
-
     QString chosen() const {
         return m_dir.filePath(u"Report."_s + QString::fromLatin1(GetParam().extension));
     }
@@ -74,7 +67,7 @@ double wrongInkShare(const QImage& decoded, const QImage& page, const Box& box) 
 }
 
 TEST_P(PictureFile, EachPageIsAWholePictureOfItsSheetAt150Dpi) {
-    const QList<Page> pages = pagesOf(25);
+    const QList<Page> pages = builtInPages(numberedChildren(25));
     ASSERT_EQ(pages.size(), 3);
     ASSERT_EQ(write(pages, [](int) { return true; }), QString());
     ASSERT_EQ(files(), (QStringList{fileName(1), fileName(2), fileName(3)}));
@@ -99,12 +92,13 @@ TEST_P(PictureFile, EachPageIsAWholePictureOfItsSheetAt150Dpi) {
 }
 
 TEST_P(PictureFile, OnePageTakesTheChosenName) {
-    ASSERT_EQ(write(pagesOf(3), [](int) { return true; }), QString());
+    ASSERT_EQ(write(builtInPages(numberedChildren(3)), [](int) { return true; }), QString());
     EXPECT_EQ(files(), QStringList{QFileInfo(chosen()).fileName()});
 }
 
 TEST_P(PictureFile, ACancelledRunKeepsOnlyThePagesAlreadyOut) {
-    ASSERT_EQ(write(pagesOf(25), [](int done) { return done < 1; }), QString());
+    ASSERT_EQ(write(builtInPages(numberedChildren(25)), [](int done) { return done < 1; }),
+              QString());
     EXPECT_EQ(files(), QStringList{fileName(1)});
 }
 

@@ -1,8 +1,6 @@
 #include "core/UserError.h"
-#include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/ArchiveCodec.h"
 #include "labels/output/ArchiveReader.h"
-#include "labels/output/FileFormats.h"
 #include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
 
@@ -16,16 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel::test {
 namespace {
-
-const auto always = [](int) {
-    return true;
-};
-
-QList<Page> formatPages() {
-    Register data;
-    openWith(data, formatChildren());
-    return layOutAll(builtInDefinition(), data);
-}
 
 QList<Page> readAll(ArchiveReader&& reader) {
     QList<Page> pages;
@@ -44,8 +32,7 @@ class ReportArchive : public testing::Test {
 protected:
     QString write(const QList<Page>& pages, const QString& name = u"Report.raf"_s) {
         const QString path = m_dir.filePath(name);
-        PageListStream stream(pages);
-        EXPECT_EQ(fileFormat(u"ArchiveFile"_s)->write(stream, path, always), QString());
+        EXPECT_EQ(writeFormat(u"ArchiveFile"_s, pages, path), QString());
         return path;
     }
 
@@ -66,7 +53,7 @@ protected:
 };
 
 TEST_F(ReportArchive, ReadsBackTheRunItWasWrittenFromAndWritesItAgainByteForByte) {
-    const QList<Page> pages = formatPages();
+    const QList<Page> pages = builtInPages(formatChildren());
     ASSERT_EQ(pages.size(), 3);
     const QString first = write(pages);
     const QList<Page> read = readAll(ArchiveReader(first));
@@ -88,7 +75,7 @@ TEST_F(ReportArchive, ReadsBackTheRunItWasWrittenFromAndWritesItAgainByteForByte
 
 // Ten labels a page share one emblem: the archive holds its pixels once.
 TEST_F(ReportArchive, HoldsEachDistinctPictureOnce) {
-    const QList<Page> pages = formatPages();
+    const QList<Page> pages = builtInPages(formatChildren());
     const auto emblem =
         std::find_if(pages[0].items.begin(), pages[0].items.end(), [](const PageItem& item) {
             return std::holds_alternative<PictureItem>(item);
@@ -102,7 +89,7 @@ TEST_F(ReportArchive, RefusesWhatIsNotAnArchiveOrComesFromANewerProgram) {
     EXPECT_EQ(readingError("Nome,Idade\r\nANA,7\r\n"),
               u"O arquivo x.raf não é um arquivo de relatório."_s);
     EXPECT_EQ(readingError({}), u"O arquivo x.raf não é um arquivo de relatório."_s);
-    QByteArray newer = contentsOf(write(formatPages()));
+    QByteArray newer = contentsOf(write(builtInPages(formatChildren())));
     newer[8] = 2;
     EXPECT_EQ(readingError(newer),
               u"O arquivo de relatório x.raf foi gravado por uma versão mais nova do programa."_s);
@@ -118,7 +105,7 @@ TEST_F(ReportArchive, RefusesWhatIsNotAnArchiveOrComesFromANewerProgram) {
 // Damage anywhere is refused before a page it touches is handed out: cut
 // short, a byte changed, bytes added after the end.
 TEST_F(ReportArchive, RefusesDamageWherePagesOrPicturesWouldComeOutWrong) {
-    const QByteArray whole = contentsOf(write(formatPages()));
+    const QByteArray whole = contentsOf(write(builtInPages(formatChildren())));
     ASSERT_EQ(readingError(whole), QString());
     const QString damage = u"O arquivo de relatório x.raf está danificado (byte "_s;
     const auto damaged = [&](qsizetype at) {

@@ -1,6 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
-#include "labels/output/FileFormats.h"
-#include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
 
 #include <QFile>
@@ -32,13 +29,9 @@ Place placeOf(const QList<QStringList>& pages, const QString& text) {
 
 TEST(ReportTextFile, KeepsEachPageOnItsOwnGridWithTheLabelsInTwoColumnsOfFive) {
     const QList<Record> children = formatChildren();
-    Register data;
-    openWith(data, children);
-    PageListStream stream(layOutAll(builtInDefinition(), data));
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Report.txt"_s);
-    ASSERT_EQ(fileFormat(u"ReportTextFile"_s)->write(stream, path, [](int) { return true; }),
-              QString());
+    ASSERT_EQ(writeFormat(u"ReportTextFile"_s, builtInPages(children), path), QString());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QList<QStringList> pages;

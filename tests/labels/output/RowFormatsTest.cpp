@@ -1,4 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/FileFormats.h"
 #include "labels/output/PageStream.h"
 #include "register/ChildRecord.h"
@@ -25,20 +24,6 @@ const auto always = [](int) {
 // quoting in a comma-separated file.
 QList<Record> children() {
     return formatChildren() << child(u"SOUZA, ANA \"ANINHA\""_s);
-}
-
-QList<Page> pagesOf(const QList<Record>& records) {
-    Register data;
-    openWith(data, records);
-    return layOutAll(builtInDefinition(), data);
-}
-
-QString written(const char16_t* format, const QList<Page>& pages, const QString& folder) {
-    const PageOutput& output = *fileFormat(QString::fromUtf16(format));
-    const QString path = QDir(folder).filePath(u"Report."_s + output.defaultExtension());
-    PageListStream stream(pages);
-    EXPECT_EQ(output.write(stream, path, always), QString());
-    return path;
 }
 
 QByteArray contentOf(const QString& path) {
@@ -76,7 +61,7 @@ class RowFormat : public testing::TestWithParam<RowCase> {};
 
 TEST_P(RowFormat, LibreOfficeReadsAHeaderAndEveryChildsValuesInOrder) {
     const QList<Record> records = children();
-    const QList<Page> pages = pagesOf(records);
+    const QList<Page> pages = builtInPages(records);
     ASSERT_EQ(pages.size(), 3);
     const QStringList fields = pages[0].dataFields;
     QList<QStringList> expected{fields};
@@ -91,7 +76,7 @@ TEST_P(RowFormat, LibreOfficeReadsAHeaderAndEveryChildsValuesInOrder) {
         expected.append(values);
     }
     const QTemporaryDir dir;
-    const QString path = written(GetParam().format, pages, dir.path());
+    const QString path = writtenIn(QString::fromUtf16(GetParam().format), pages, dir.path());
     const QString converted =
         convertedByLibreOffice(path, tabSeparated, dir.filePath(u"read"_s), GetParam().inputFilter);
     const QList<QStringList> read = cellsOf(converted);
@@ -111,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, RowFormat,
 // the mark that tells a spreadsheet the text is UTF-8.
 TEST(TextFile, IsUtf8WithAByteOrderMarkCrlfLinesAndDoubledQuotes) {
     const QTemporaryDir dir;
-    const QByteArray bytes =
-        contentOf(written(u"TextFile", pagesOf({child(u"SOUZA, ANA \"ANINHA\""_s)}), dir.path()));
+    const QByteArray bytes = contentOf(
+        writtenIn(u"TextFile"_s, builtInPages({child(u"SOUZA, ANA \"ANINHA\""_s)}), dir.path()));
     EXPECT_EQ(bytes, "\xEF\xBB\xBFnome,idade,calcado,calca,blusa,escolaridade,sexo\r\n"
                      "\"SOUZA, ANA \"\"ANINHA\"\"\",7,30,10,12,2\xC2\xBA ANO,FEMININO\r\n");
 }
@@ -135,7 +120,7 @@ TEST_P(RowFormatFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    PageListStream stream(pagesOf(formatChildren()));
+    PageListStream stream(builtInPages(formatChildren()));
     int told = 0;
     const QString error =
         fileFormat(QString::fromUtf16(GetParam()))->write(stream, path(), [&](int done) {
@@ -150,7 +135,7 @@ TEST_P(RowFormatFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
 
 TEST_P(RowFormatFile, AFailedRunSaysWhyAndLeavesNoFile) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QFileInfo(path()).fileName()));
-    PageListStream stream(pagesOf(formatChildren()));
+    PageListStream stream(builtInPages(formatChildren()));
     const QString error = fileFormat(QString::fromUtf16(GetParam()))->write(stream, path(), always);
     EXPECT_TRUE(error.startsWith(u"Não foi possível gravar o arquivo "_s + path() + u": "_s))
         << qPrintable(error);

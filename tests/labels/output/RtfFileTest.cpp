@@ -1,7 +1,4 @@
 #include "core/Windows1252.h"
-#include "labels/definition/BuiltInDefinition.h"
-#include "labels/output/FileFormats.h"
-#include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
 
@@ -18,12 +15,9 @@ namespace {
 class RtfFile : public testing::Test {
 protected:
     void SetUp() override {
-        Register data;
-        openWith(data, formatChildren());
-        m_pages = layOutAll(builtInDefinition(), data);
+        m_pages = builtInPages(formatChildren());
         ASSERT_EQ(m_pages.size(), 3);
-        PageListStream stream(m_pages);
-        ASSERT_EQ(fileFormat(u"RTF"_s)->write(stream, m_path, [](int) { return true; }), QString());
+        ASSERT_EQ(writeFormat(u"RTF"_s, m_pages, m_path), QString());
     }
 
     QTemporaryDir m_dir;

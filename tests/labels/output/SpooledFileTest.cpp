@@ -1,4 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
 #include "labels/output/FileFormats.h"
 #include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
@@ -25,12 +24,6 @@ struct SpooledFormat {
 
 class SpooledFile : public testing::TestWithParam<SpooledFormat> {
 protected:
-    static QList<Page> pages() {
-        Register data;
-        openWith(data, numberedChildren(25));
-        return layOutAll(builtInDefinition(), data);
-    }
-
     const PageOutput& format() const { return *fileFormat(QString::fromLatin1(GetParam().name)); }
     QString path() const { return m_dir.filePath(u"Report."_s + format().defaultExtension()); }
     // Hidden ones too: the temporary files are.
@@ -45,7 +38,7 @@ TEST_P(SpooledFile, ACancelledRunLeavesTheOldFileAndNothingElse) {
     old.write("old");
     old.close();
     int told = 0;
-    PageListStream stream(pages());
+    PageListStream stream(builtInPages(numberedChildren(25)));
     EXPECT_EQ(format().write(stream, path(),
                              [&](int done) {
                                  told = done;
@@ -63,7 +56,7 @@ TEST_P(SpooledFile, AFinishedRunReplacesTheOldFileAndLeavesNothingElse) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    PageListStream stream(pages());
+    PageListStream stream(builtInPages(numberedChildren(25)));
     EXPECT_EQ(format().write(stream, path(), [](int) { return true; }), QString());
     // Whole: from the head written last to the tail.
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -75,7 +68,7 @@ TEST_P(SpooledFile, AFinishedRunReplacesTheOldFileAndLeavesNothingElse) {
 
 TEST_P(SpooledFile, AFailedRunSaysWhyAndLeavesNoFile) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QFileInfo(path()).fileName()));
-    PageListStream stream(pages());
+    PageListStream stream(builtInPages(numberedChildren(25)));
     const QString error = format().write(stream, path(), [](int) { return true; });
     EXPECT_TRUE(error.startsWith(u"Não foi possível gravar o arquivo "_s + path() + u": "_s))
         << qPrintable(error);

@@ -1,6 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
-#include "labels/output/FileFormats.h"
-#include "labels/output/PageStream.h"
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
 
@@ -17,23 +14,14 @@ namespace {
 // The register with Portuguese letters and a full-width name, as a Word file.
 class WordReport : public testing::Test {
 protected:
-    WordReport() {
-        Register data;
-        openWith(data, m_children);
-        m_pages = layOutAll(builtInDefinition(), data);
-    }
-
     QString write(const char16_t* format) {
         const QString path = m_dir.filePath(u"Report.doc"_s);
-        PageListStream stream(m_pages);
-        EXPECT_EQ(
-            fileFormat(QString::fromUtf16(format))->write(stream, path, [](int) { return true; }),
-            QString());
+        EXPECT_EQ(writeFormat(QString::fromUtf16(format), m_pages, path), QString());
         return path;
     }
 
     const QList<Record> m_children = formatChildren();
-    QList<Page> m_pages;
+    const QList<Page> m_pages = builtInPages(m_children);
     QTemporaryDir m_dir;
 };
 
@@ -83,8 +71,7 @@ TEST(WordFileSize, ADocumentBeyondTheHeadersAllocationSlotsReadsWhole) {
     std::get<TextItem>(pages.last().items.last()).lines = {u"FIM DO DOCUMENTO"_s};
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Report.doc"_s);
-    PageListStream stream(pages);
-    ASSERT_EQ(fileFormat(u"DOC"_s)->write(stream, path, [](int) { return true; }), QString());
+    ASSERT_EQ(writeFormat(u"DOC"_s, pages, path), QString());
     ASSERT_GT(QFileInfo(path).size(), 109 * 128 * 512);
     const QString text = QString::fromUtf8(readerOutput(u"catdoc"_s, {u"-d"_s, u"utf-8"_s, path}));
     EXPECT_EQ(text.count(u"LINHA 042"_s), 450);

@@ -1,6 +1,3 @@
-#include "labels/definition/BuiltInDefinition.h"
-#include "labels/output/FileFormats.h"
-#include "labels/output/PageStream.h"
 #include "labels/output/SheetGrid.h"
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
@@ -19,20 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 namespace {
 
-QList<Page> formatPages() {
-    Register data;
-    openWith(data, formatChildren());
-    return layOutAll(builtInDefinition(), data);
-}
-
-QString written(const char16_t* format, const QList<Page>& pages, const QString& folder) {
-    const PageOutput& output = *fileFormat(QString::fromUtf16(format));
-    const QString path = QDir(folder).filePath(u"Report."_s + output.defaultExtension());
-    PageListStream stream(pages);
-    EXPECT_EQ(output.write(stream, path, [](int) { return true; }), QString());
-    return path;
-}
-
 QString textOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -44,8 +27,8 @@ class XlsxReport : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = new QTemporaryDir;
-        s_pages = new QList<Page>(formatPages());
-        const QString path = written(u"XlsxReport", *s_pages, s_dir->path());
+        s_pages = new QList<Page>(builtInPages(formatChildren()));
+        const QString path = writtenIn(u"XlsxReport"_s, *s_pages, s_dir->path());
         s_pdf = new QString(convertedByLibreOffice(path, u"pdf"_s, s_dir->filePath(u"pdf"_s)));
         s_csv = new QString(convertedByLibreOffice(
             path, u"csv:Text - txt - csv (StarCalc):9,34,76"_s, s_dir->filePath(u"csv"_s)));
@@ -113,7 +96,7 @@ TEST_F(XlsxReport, TheEmblemIsStoredOnceAndDrawnAtItsSizeOnEveryLabel) {
 // Every line of text and every picture has a cell of its own, which begins
 // where the item does.
 TEST(SheetGrid, GivesEveryItemACellOfItsOwnWhereItBegins) {
-    const QList<Page> pages = formatPages();
+    const QList<Page> pages = builtInPages(formatChildren());
     const SheetGrid grid(pages[0]);
     for (const Page& page : pages) {
         const SheetPage placed = grid.place(page);
@@ -167,7 +150,8 @@ class XlsxPackage : public testing::TestWithParam<const char16_t*> {};
 
 TEST_P(XlsxPackage, IsWholeWellFormedAndNamed) {
     const QTemporaryDir dir;
-    const QString path = written(GetParam(), formatPages(), dir.path());
+    const QString path =
+        writtenIn(QString::fromUtf16(GetParam()), builtInPages(formatChildren()), dir.path());
     readerOutput(u"unzip"_s, {u"-tq"_s, path});
     const QString parts = dir.filePath(u"parts"_s);
     readerOutput(u"unzip"_s, {u"-q"_s, path, u"-d"_s, parts});
@@ -196,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, XlsxPackage, testing::Values(u"XlsxData", u"Xl
 // An age of "7" stays the text "7", as the register holds it.
 TEST(XlsxData, HoldsEveryValueAsText) {
     const QTemporaryDir dir;
-    const QString path = written(u"XlsxData", formatPages(), dir.path());
+    const QString path = writtenIn(u"XlsxData"_s, builtInPages(formatChildren()), dir.path());
     const QString sheet =
         QString::fromUtf8(readerOutput(u"unzip"_s, {u"-p"_s, path, u"xl/worksheets/sheet1.xml"_s}));
     static const QRegularExpression cell(u"<c [^>]*>"_s);
