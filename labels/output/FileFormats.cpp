@@ -10,6 +10,8 @@
 #include "ReportTextOutput.h"
 #include "RtfOutput.h"
 #include "WordOutput.h"
+#include "XlsDataOutput.h"
+#include "XlsReportOutput.h"
 #include "XlsxDataOutput.h"
 #include "XlsxReportOutput.h"
 
@@ -72,8 +74,11 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     };
     word(u"DOC", u"Word(doc) "_s + file, WordOutput::Layout::Flowing);
     word(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, WordOutput::Layout::Framed);
-    unbuilt(u"XLSData", u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls");
-    unbuilt(u"XLSReport", u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls");
+    formats.push_back(std::make_unique<XlsDataOutput>(
+        FormatName{u"XLSData"_s, u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls"_s}, XlsSettings{}));
+    formats.push_back(std::make_unique<XlsReportOutput>(
+        FormatName{u"XLSReport"_s, u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls"_s},
+        XlsSettings{}));
     formats.push_back(std::make_unique<XlsxDataOutput>(
         FormatName{u"XlsxData"_s, u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx"_s},
         XlsSettings{}));

@@ -1,14 +1,19 @@
 #include "LabelTestSupport.h"
 
+#include "labels/definition/BuiltInDefinition.h"
 #include "labels/layout/LayoutEngine.h"
 #include "labels/layout/RegisterRecordSource.h"
+#include "labels/output/FileFormats.h"
+#include "labels/output/PageStream.h"
 #include "labels/render/PageRenderer.h"
 #include "register/ChildRecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,6 +47,20 @@ QList<Record> formatChildren() {
 
 void openWith(Register& data, const QList<Record>& records) {
     data.open(childFields(), records);
+}
+
+QList<Page> formatPages() {
+    Register data;
+    openWith(data, formatChildren());
+    return layOutAll(builtInDefinition(), data);
+}
+
+QString written(const char16_t* format, const QList<Page>& pages, const QString& folder) {
+    const PageOutput& output = *fileFormat(QString::fromUtf16(format));
+    const QString path = QDir(folder).filePath(u"Report."_s + output.defaultExtension());
+    PageListStream stream(pages);
+    EXPECT_EQ(output.write(stream, path, [](int) { return true; }), QString());
+    return path;
 }
 
 namespace {

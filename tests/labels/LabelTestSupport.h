@@ -43,6 +43,11 @@ QList<Record> numberedChildren(int count);
 // are proven on (three pages).
 QList<Record> formatChildren();
 void openWith(Register& data, const QList<Record>& records);
+// The pages of one run over formatChildren().
+QList<Page> formatPages();
+// The pages written in the file format into `folder` as "Report" with the
+// format's extension, the writing expected to succeed; the file's path.
+QString written(const char16_t* format, const QList<Page>& pages, const QString& folder);
 
 // An image of the given resolution that pages are measured and drawn on.
 QImage blankImage(const Page& page, int dpi);

@@ -56,18 +56,18 @@ TEST(FileFormats, AreListedArchiveFirstWithTheirTextsAndExtensions) {
 // A format still to come must say so and leave an existing file as it was.
 TEST(FileFormats, OneNotBuiltRefusesAndLeavesTheOldFile) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"Report.xls"_s);
+    const QString path = dir.filePath(u"Report.emf"_s);
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    const PageOutput& xls = *fileFormat(u"XLSData"_s);
+    const PageOutput& metafile = *fileFormat(u"Metafile"_s);
     PageListStream stream({Page{}});
-    const QString error = xls.write(stream, path, [](int) { return true; });
-    EXPECT_EQ(error, u"O formato \"XLS Dados Arquivo\" ainda não pode ser gravado."_s);
+    const QString error = metafile.write(stream, path, [](int) { return true; });
+    EXPECT_EQ(error, u"O formato \"Metafile\" ainda não pode ser gravado."_s);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.xls"_s});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.emf"_s});
 }
 
 } // namespace

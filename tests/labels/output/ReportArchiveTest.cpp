@@ -21,12 +21,6 @@ const auto always = [](int) {
     return true;
 };
 
-QList<Page> formatPages() {
-    Register data;
-    openWith(data, formatChildren());
-    return layOutAll(builtInDefinition(), data);
-}
-
 QList<Page> readAll(ArchiveReader&& reader) {
     QList<Page> pages;
     while (std::optional<Page> page = reader.next())
