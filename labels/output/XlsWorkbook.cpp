@@ -176,6 +176,14 @@ void XlsWorkbook::breakPageAt(int row) {
     m_sheets.back().breaks.append(quint16(row));
 }
 
+quint32 XlsWorkbook::addPicture(const QByteArray& png) {
+    return m_drawing.addPicture(png);
+}
+
+void XlsWorkbook::placePicture(quint32 picture, const XlsAnchor& anchor) {
+    m_sheets.back().pictures.append({picture, anchor});
+}
+
 quint16 XlsWorkbook::textFormat(const ElementFont& element, TextAlignment alignment) {
     Font font;
     font.name = element.name.isEmpty() ? defaultFontName : element.name;
@@ -198,7 +206,8 @@ quint16 XlsWorkbook::textFormat(const ElementFont& element, TextAlignment alignm
     return quint16(plainFormat + 1 + formatAt);
 }
 
-void XlsWorkbook::appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets) const {
+void XlsWorkbook::appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets,
+                                const std::vector<QList<XlsPicture>>& pictures) const {
     appendBof(stream, globalsType);
     BiffRecord(0x0042).u16(1200).appendTo(stream); // texts in UTF-16
     BiffRecord(0x003D)
@@ -231,11 +240,15 @@ void XlsWorkbook::appendGlobals(QByteArray& stream, const QList<quint32>& sheetO
             .shortString(m_sheets[i].name)
             .appendTo(stream);
     }
+    if (!m_drawing.isEmpty())
+        m_drawing.appendGroup(stream, pictures);
     m_strings.appendRecords(stream);
     appendEof(stream);
 }
 
-QByteArray XlsWorkbook::sheetStream(const Sheet& sheet) const {
+QByteArray XlsWorkbook::sheetStream(size_t number,
+                                    const std::vector<QList<XlsPicture>>& pictures) const {
+    const Sheet& sheet = m_sheets[number];
     QByteArray stream;
     appendBof(stream, sheetType);
     if (sheet.laidOut) {
@@ -284,7 +297,8 @@ QByteArray XlsWorkbook::sheetStream(const Sheet& sheet) const {
         .u16(0)
         .appendTo(stream);
     stream.append(sheet.cells);
-    const bool first = &sheet == &m_sheets.front();
+    m_drawing.appendSheet(stream, pictures, number);
+    const bool first = number == 0;
     BiffRecord(0x023E)
         .u16(quint16((sheet.laidOut ? 0x00B4 : 0x00B6) | (first ? 0x0600 : 0)))
         .u16(0)
@@ -312,16 +326,19 @@ QByteArray XlsWorkbook::sheetStream(const Sheet& sheet) const {
 QByteArray XlsWorkbook::stream() const {
     // The sheets' positions are known once the globals before them are,
     // whose size does not depend on them.
+    std::vector<QList<XlsPicture>> pictures;
+    for (const Sheet& sheet : m_sheets)
+        pictures.push_back(sheet.pictures);
     QByteArray stream;
-    appendGlobals(stream, {});
+    appendGlobals(stream, {}, pictures);
     QList<quint32> offsets;
     QByteArray sheets;
-    for (const Sheet& sheet : m_sheets) {
+    for (size_t i = 0; i < m_sheets.size(); ++i) {
         offsets.append(quint32(stream.size() + sheets.size()));
-        sheets.append(sheetStream(sheet));
+        sheets.append(sheetStream(i, pictures));
     }
     stream.clear();
-    appendGlobals(stream, offsets);
+    appendGlobals(stream, offsets, pictures);
     stream.append(sheets);
     return stream;
 }

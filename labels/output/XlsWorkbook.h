@@ -1,5 +1,6 @@
 #pragma once
 
+#include "XlsDrawing.h"
 #include "XlsStrings.h"
 #include "labels/definition/PrintSettings.h"
 #include "labels/definition/ReportElement.h"
@@ -44,6 +45,10 @@ public:
     // A page begins at the row.
     void breakPageAt(int row);
 
+    // A picture in PNG, stored once however often it is placed; its number.
+    quint32 addPicture(const QByteArray& png);
+    void placePicture(quint32 picture, const XlsAnchor& anchor);
+
     // The format of a text in that font and alignment, top-aligned.
     quint16 textFormat(const ElementFont& font, TextAlignment alignment);
 
@@ -63,6 +68,7 @@ private:
         int columns = 0;
         QList<quint16> breaks;
         QList<std::array<quint16, 3>> merges; // row, first and last column
+        QList<XlsPicture> pictures;
     };
     struct Font {
         QString name;
@@ -74,12 +80,14 @@ private:
         friend bool operator==(const Font&, const Font&) = default;
     };
 
-    void appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets) const;
-    QByteArray sheetStream(const Sheet& sheet) const;
+    void appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets,
+                       const std::vector<QList<XlsPicture>>& pictures) const;
+    QByteArray sheetStream(size_t sheet, const std::vector<QList<XlsPicture>>& pictures) const;
 
     XlsSettings m_settings;
     std::vector<Sheet> m_sheets;
     XlsStrings m_strings;
+    XlsDrawing m_drawing;
     QList<Font> m_fonts;
     QList<std::pair<quint16, quint8>> m_formats; // font, horizontal alignment
     QHash<QString, quint16> m_formatNumbers;

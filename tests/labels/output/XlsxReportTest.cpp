@@ -84,19 +84,14 @@ TEST_P(SheetReport, PrintsThePagesWithTheCaptionsInPlace) {
     expectLabelCaptionInPlace(words, pages, 24, u"Nome:"_s, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SheetReport, testing::Values(u"XlsxReport", u"XLSReport"),
-                         [](const auto& info) {
-                             return QString::fromUtf16(info.param).toStdString();
-                         });
-
-// Every label shows the emblem at its size; the workbook holds it once.
-TEST(XlsxReport, TheEmblemIsStoredOnceAndDrawnAtItsSizeOnEveryLabel) {
-    const ConvertedReport& report = convertedReport(u"XlsxReport");
+// Every label shows the emblem at its size.
+TEST_P(SheetReport, DrawsTheEmblemAtItsSizeOnEveryLabel) {
     const PictureItem* emblem = nullptr;
     for (const PageItem& item : reportPages()[0].items)
         emblem = emblem ? emblem : std::get_if<PictureItem>(&item);
     ASSERT_NE(emblem, nullptr);
-    const QString list = QString::fromUtf8(readerOutput(u"pdfimages"_s, {u"-list"_s, report.pdf}));
+    const QString list =
+        QString::fromUtf8(readerOutput(u"pdfimages"_s, {u"-list"_s, report().pdf}));
     int drawn = 0;
     for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
         const QStringList columns = row.simplified().split(u' ');
@@ -111,8 +106,24 @@ TEST(XlsxReport, TheEmblemIsStoredOnceAndDrawnAtItsSizeOnEveryLabel) {
                     emblem->box.height.millimetres(), 0.5);
     }
     EXPECT_EQ(drawn, 25);
-    const QString parts = QString::fromUtf8(readerOutput(u"unzip"_s, {u"-Z1"_s, report.path}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SheetReport, testing::Values(u"XlsxReport", u"XLSReport"),
+                         [](const auto& info) {
+                             return QString::fromUtf16(info.param).toStdString();
+                         });
+
+// The workbooks hold the emblem once.
+TEST(XlsxReport, StoresTheEmblemOnce) {
+    const QString parts = QString::fromUtf8(
+        readerOutput(u"unzip"_s, {u"-Z1"_s, convertedReport(u"XlsxReport").path}));
     EXPECT_EQ(parts.count(u"xl/media/"_s), 1) << qPrintable(parts);
+}
+
+TEST(XlsReport, StoresTheEmblemOnce) {
+    QFile file(convertedReport(u"XLSReport").path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\x89PNG\r\n"), 1);
 }
 
 // Every line of text and every picture has a cell of its own, which begins
