@@ -113,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(Formats, SheetReport, testing::Values(u"XlsxReport", u"
                              return QString::fromUtf16(info.param).toStdString();
                          });
 
+// The fonts a PDF embeds, without their subsets' prefixes.
+std::set<QString> fontsOf(const QString& pdf) {
+    std::set<QString> fonts;
+    const QString list = QString::fromUtf8(readerOutput(u"pdffonts"_s, {pdf}));
+    for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2))
+        fonts.insert(row.section(u' ', 0, 0).section(u'+', -1));
+    return fonts;
+}
+
+// Both workbooks give the texts the same fonts, the bold among them.
+TEST(SheetReports, PrintInTheSameFonts) {
+    const std::set<QString> fonts = fontsOf(convertedReport(u"XlsxReport").pdf);
+    EXPECT_TRUE(fonts.count(u"LiberationSans-Bold"_s));
+    EXPECT_EQ(fontsOf(convertedReport(u"XLSReport").pdf), fonts);
+}
+
 // The workbooks hold the emblem once.
 TEST(XlsxReport, StoresTheEmblemOnce) {
     const QString parts = QString::fromUtf8(
