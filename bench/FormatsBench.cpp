@@ -28,7 +28,7 @@ const QStringList documentFormats{u"ArchiveFile"_s, u"TextFile"_s,   u"ReportTex
                                   u"DOCFORM"_s,     u"XLSData"_s,    u"XLSReport"_s,
                                   u"XlsxData"_s,    u"XlsxReport"_s, u"HTMLFile"_s};
 
-// The median time of three runs in the format, or -1 when it cannot write.
+// The median time of three runs in the format, or -1 when writing fails.
 double writeTime(const QString& format, Register& data, const QTemporaryDir& dir) {
     const LabelDefinition definition = builtInDefinition();
     // Each format in a folder of its own: the picture-like ones write a file a page.
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     for (const QString& format : documentFormats) {
         const double time = writeTime(format, data, dir);
         if (time < 0) {
-            std::printf("%-16s %9s\n", qPrintable(format), "not built");
+            std::printf("%-16s %9s\n", qPrintable(format), "failed");
             continue;
         }
         std::printf("%-16s %9.0f %9.2f %14.1f %14.1f\n", qPrintable(format), time, time / pdf,

@@ -4,7 +4,6 @@
 #include "CsvOutput.h"
 #include "GifEncoder.h"
 #include "HtmlOutput.h"
-#include "NamedOutput.h"
 #include "PageFilesOutput.h"
 #include "PageMetafile.h"
 #include "PdfOutput.h"
@@ -12,6 +11,8 @@
 #include "ReportTextOutput.h"
 #include "RtfOutput.h"
 #include "WordOutput.h"
+#include "XlsDataOutput.h"
+#include "XlsReportOutput.h"
 #include "XlsxDataOutput.h"
 #include "XlsxReportOutput.h"
 
@@ -23,24 +24,8 @@ namespace {
 
 const QString file = u"Arquivo"_s;
 
-// A format whose writer is still to come: it says so rather than write a file
-// that is not what its name promises.
-class UnbuiltFormat : public NamedOutput {
-public:
-    using NamedOutput::NamedOutput;
-
-    QString write(PageStream&, const QString&, const OutputProgress&) const override {
-        return u"O formato \"%1\" ainda não pode ser gravado."_s.arg(listText());
-    }
-};
-
 std::vector<std::unique_ptr<PageOutput>> allFormats() {
     std::vector<std::unique_ptr<PageOutput>> formats;
-    const auto unbuilt = [&](const char16_t* name, const QString& listText,
-                             const char16_t* extension) {
-        formats.push_back(std::make_unique<UnbuiltFormat>(
-            FormatName{QString::fromUtf16(name), listText, QString::fromUtf16(extension)}));
-    };
     const auto pdf = [&](const char16_t* name, const QString& listText,
                          QPagedPaintDevice::PdfVersion version) {
         formats.push_back(std::make_unique<PdfOutput>(
@@ -75,8 +60,11 @@ std::vector<std::unique_ptr<PageOutput>> allFormats() {
     };
     word(u"DOC", u"Word(doc) "_s + file, WordOutput::Layout::Flowing);
     word(u"DOCFORM", u"Word(doc) "_s + u"Form"_s + u" "_s + file, WordOutput::Layout::Framed);
-    unbuilt(u"XLSData", u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls");
-    unbuilt(u"XLSReport", u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls");
+    formats.push_back(std::make_unique<XlsDataOutput>(
+        FormatName{u"XLSData"_s, u"XLS "_s + u"Dados"_s + u" "_s + file, u"xls"_s}, XlsSettings{}));
+    formats.push_back(std::make_unique<XlsReportOutput>(
+        FormatName{u"XLSReport"_s, u"XLS "_s + u"Relatório"_s + u" "_s + file, u"xls"_s},
+        XlsSettings{}));
     formats.push_back(std::make_unique<XlsxDataOutput>(
         FormatName{u"XlsxData"_s, u"Xlsx "_s + u"Dados"_s + u" "_s + file, u"xlsx"_s},
         XlsSettings{}));

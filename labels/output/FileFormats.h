@@ -8,7 +8,7 @@
 namespace zimbrel {
 
 // The file formats the print dialog offers, in its list's order: the report
-// archive first, then the others. A format not built yet refuses to write.
+// archive first, then the others.
 const std::vector<std::unique_ptr<PageOutput>>& fileFormats();
 
 // The format of the given name, or null.

@@ -2,6 +2,7 @@
 
 #include "PageStream.h"
 #include "SheetGrid.h"
+#include "SheetPixels.h"
 #include "XlsxWorkbook.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -19,32 +19,10 @@ namespace zimbrel {
 
 namespace {
 
-// A spreadsheet sizes rows and columns in pixels of a 96 dpi screen.
-int pixels(Micrometres length) {
-    return int(std::lround(length.value() * 96 / 25400.0));
-}
-
-// Excel's tallest row, 409 points, in those pixels.
-constexpr double tallestRowPoints = 409;
-constexpr int tallestRow = int(tallestRowPoints / 0.75);
-
 // Pictures are stored at 96 dpi (3780 dots per metre), which libxlsxwriter
 // reads back from the file to size them.
 constexpr int pictureDotsPerMetre = 3780;
 constexpr double picturePixel = 96 / (pictureDotsPerMetre * 0.0254);
-
-// Each cell's size in pixels, measured between edges rounded on their own,
-// so that the rounding never adds up along the sheet.
-QList<int> pixelSizes(const GridAxis& axis, int largest) {
-    QList<int> sizes;
-    int at = 0;
-    for (int cell = 0; cell < axis.count(); ++cell) {
-        const int size = std::clamp(pixels(axis.end(cell)) - at, 1, largest);
-        sizes.append(size);
-        at += size;
-    }
-    return sizes;
-}
 
 uint8_t horizontal(TextAlignment alignment) {
     switch (alignment) {
@@ -158,7 +136,7 @@ private:
         const QString file = pictureFile(picture.picture);
         if (file.isEmpty())
             return m_book.failed(u"a figura não pôde ser convertida."_s);
-        const int bottom = tops[cell.row] + pixels(picture.box.height);
+        const int bottom = tops[cell.row] + sheetPixels(picture.box.height);
         const int last = std::max(
             cell.row,
             int(std::upper_bound(tops.cbegin(), tops.cend() - 1, bottom) - tops.cbegin()) - 1);
@@ -166,7 +144,7 @@ private:
         // rounds.
         const double height = (last - cell.row) * tallestRow + (bottom - tops[last]) + 0.25;
         lxw_image_options options{};
-        options.x_scale = pixels(picture.box.width) / (picture.picture.width() * picturePixel);
+        options.x_scale = sheetPixels(picture.box.width) / (picture.picture.width() * picturePixel);
         options.y_scale = height / (picture.picture.height() * picturePixel);
         const lxw_error error = worksheet_insert_image_opt(
             m_sheet, m_firstRow + lxw_row_t(cell.row), lxw_col_t(cell.column),

@@ -3,6 +3,7 @@
 #include "LabelTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,20 +33,61 @@ QByteArray readerOutput(const QString& program, const QStringList& arguments) {
     return process.readAllStandardOutput();
 }
 
+namespace {
+
+// What LibreOffice prints converting the file with the arguments, on a
+// profile of its own: two conversions at once must not share one.
+QByteArray libreOfficeOutput(QStringList arguments) {
+    const QTemporaryDir profile;
+    arguments.prepend(u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString());
+    arguments.prepend(u"--headless"_s);
+    return readerOutput(u"soffice"_s, arguments);
+}
+
+} // namespace
+
 QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder,
                                const QString& inputFilter) {
-    // A profile of its own per run: two conversions at once must not share one.
-    const QTemporaryDir profile;
-    QStringList arguments{u"--headless"_s, u"-env:UserInstallation="_s +
-                                               QUrl::fromLocalFile(profile.path()).toString()};
+    QStringList arguments;
     if (!inputFilter.isEmpty())
         arguments.append(u"--infilter="_s + inputFilter);
-    readerOutput(u"soffice"_s,
-                 arguments + QStringList{u"--convert-to"_s, filter, u"--outdir"_s, folder, path});
+    libreOfficeOutput(arguments +
+                      QStringList{u"--convert-to"_s, filter, u"--outdir"_s, folder, path});
     const QString converted = QDir(folder).filePath(QFileInfo(path).completeBaseName() + u'.' +
                                                     filter.section(u':', 0, 0));
     EXPECT_TRUE(QFileInfo::exists(converted)) << "LibreOffice did not convert " << qPrintable(path);
     return converted;
+}
+
+QList<ConvertedSheet> sheetsConvertedByLibreOffice(const QString& path, const QString& folder) {
+    // The last option, -1, asks for every sheet, each in a file of its own.
+    const QString output = QString::fromUtf8(libreOfficeOutput(
+        {u"--convert-to"_s,
+         u"csv:Text - txt - csv (StarCalc):9,34,76,1,,0,false,true,false,false,false,-1"_s,
+         u"--outdir"_s, folder, path}));
+    static const QRegularExpression written(u"^Writing sheet (.*) -> (.*)$"_s,
+                                            QRegularExpression::MultilineOption);
+    QList<ConvertedSheet> sheets;
+    for (const auto& match : written.globalMatch(output))
+        sheets.append({match.captured(1), match.captured(2)});
+    EXPECT_FALSE(sheets.isEmpty()) << "LibreOffice did not convert " << qPrintable(path);
+    return sheets;
+}
+
+QList<QStringList> cellsOf(const QString& tabSeparatedPath) {
+    // LibreOffice quotes a cell that holds a quote.
+    QFile file(tabSeparatedPath);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(tabSeparatedPath);
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList cells = line.split(u'\t');
+        for (QString& cell : cells) {
+            if (cell.startsWith(u'"') && cell.endsWith(u'"'))
+                cell = cell.mid(1, cell.size() - 2).replace(u"\"\""_s, u"\""_s);
+        }
+        rows.append(cells);
+    }
+    return rows;
 }
 
 QString printedByChromium(const QString& htmlPath, const QString& folder) {

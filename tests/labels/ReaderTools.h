@@ -21,6 +21,20 @@ QByteArray readerOutput(const QString& program, const QStringList& arguments);
 QString convertedByLibreOffice(const QString& path, const QString& filter, const QString& folder,
                                const QString& inputFilter = {});
 
+// A sheet of a spreadsheet that LibreOffice wrote as tab-separated UTF-8
+// text (cells holding a quote quoted).
+struct ConvertedSheet {
+    QString name;
+    QString path;
+};
+
+// The rows of cells of a sheet LibreOffice wrote as tab-separated text.
+QList<QStringList> cellsOf(const QString& tabSeparatedPath);
+
+// Every sheet of the spreadsheet, in the workbook's order, converted by
+// LibreOffice into `folder`.
+QList<ConvertedSheet> sheetsConvertedByLibreOffice(const QString& path, const QString& folder);
+
 // The web page printed to PDF by a headless Chromium, written into `folder`;
 // its path.
 QString printedByChromium(const QString& htmlPath, const QString& folder);

@@ -1,11 +1,6 @@
 #include "labels/output/FileFormats.h"
 
-#include "labels/layout/Page.h"
-#include "labels/output/PageStream.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QList>
 
 #include <gtest/gtest.h>
 
@@ -51,23 +46,6 @@ TEST(FileFormats, AreListedArchiveFirstWithTheirTextsAndExtensions) {
         EXPECT_EQ(fileFormat(expected[i].name), &format);
     }
     EXPECT_EQ(fileFormat(u"Printer"_s), nullptr);
-}
-
-// A format still to come must say so and leave an existing file as it was.
-TEST(FileFormats, OneNotBuiltRefusesAndLeavesTheOldFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"Report.xls"_s);
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    const PageOutput& xls = *fileFormat(u"XLSData"_s);
-    PageListStream stream({Page{}});
-    const QString error = xls.write(stream, path, [](int) { return true; });
-    EXPECT_EQ(error, u"O formato \"XLS Dados Arquivo\" ainda não pode ser gravado."_s);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Report.xls"_s});
 }
 
 } // namespace

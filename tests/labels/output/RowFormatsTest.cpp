@@ -31,22 +31,6 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The cells of a tab-separated file LibreOffice wrote; it quotes a cell
-// that holds a quote.
-QList<QStringList> cellsOf(const QString& path) {
-    QList<QStringList> rows;
-    for (const QString& line :
-         QString::fromUtf8(contentOf(path)).split(u'\n', Qt::SkipEmptyParts)) {
-        QStringList cells = line.split(u'\t');
-        for (QString& cell : cells) {
-            if (cell.startsWith(u'"') && cell.endsWith(u'"'))
-                cell = cell.mid(1, cell.size() - 2).replace(u"\"\""_s, u"\""_s);
-        }
-        rows.append(cells);
-    }
-    return rows;
-}
-
 const QString tabSeparated = u"csv:Text - txt - csv (StarCalc):9,34,76"_s;
 
 struct RowCase {
@@ -86,11 +70,11 @@ TEST_P(RowFormat, LibreOfficeReadsAHeaderAndEveryChildsValuesInOrder) {
     EXPECT_EQ(read[1].value(0), u"MARIA DA CONCEIÇÃO APARECIDA GONÇALVES DE ASSUNÇÃO"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RowFormat,
-                         testing::Values(RowCase{"TextFile", u"TextFile",
-                                                 u"Text - txt - csv (StarCalc):44,34,76"_s},
-                                         RowCase{"XlsxData", u"XlsxData", {}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RowFormat,
+    testing::Values(RowCase{"TextFile", u"TextFile", u"Text - txt - csv (StarCalc):44,34,76"_s},
+                    RowCase{"XlsxData", u"XlsxData", {}}, RowCase{"XLSData", u"XLSData", {}}),
+    [](const auto& info) { return info.param.name; });
 
 // What LibreOffice accepts either way: RFC 4180's line ends and quotes, and
 // the mark that tells a spreadsheet the text is UTF-8.
@@ -143,7 +127,8 @@ TEST_P(RowFormatFile, AFailedRunSaysWhyAndLeavesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RowFormatFile,
-                         testing::Values(u"TextFile", u"XlsxData", u"XlsxReport"),
+                         testing::Values(u"TextFile", u"XlsxData", u"XlsxReport", u"XLSData",
+                                         u"XLSReport"),
                          [](const auto& info) {
                              return QString::fromUtf16(info.param).toStdString();
                          });

@@ -9,46 +9,59 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <set>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel::test {
 namespace {
 
+// The 25 children's pages, laid out once.
+const QList<Page>& reportPages() {
+    static const QList<Page> pages = builtInPages(formatChildren());
+    return pages;
+}
+
 QString textOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// One report of the 25 children, and what LibreOffice makes of it: it
-// prints it, and reads its cells back.
-class XlsxReport : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        s_dir = new QTemporaryDir;
-        s_pages = new QList<Page>(builtInPages(formatChildren()));
-        const QString path = writtenIn(u"XlsxReport"_s, *s_pages, s_dir->path());
-        s_pdf = new QString(convertedByLibreOffice(path, u"pdf"_s, s_dir->filePath(u"pdf"_s)));
-        s_csv = new QString(convertedByLibreOffice(
-            path, u"csv:Text - txt - csv (StarCalc):9,34,76"_s, s_dir->filePath(u"csv"_s)));
-    }
-    static void TearDownTestSuite() {
-        delete s_csv;
-        delete s_pdf;
-        delete s_pages;
-        delete s_dir;
-    }
-
-    static inline QTemporaryDir* s_dir = nullptr;
-    static inline QList<Page>* s_pages = nullptr;
-    static inline QString* s_pdf = nullptr;
-    static inline QString* s_csv = nullptr;
+// One report of the 25 children in a format, and what LibreOffice makes of
+// it: it prints it, and reads its cells back. Made once per format.
+struct ConvertedReport {
+    QTemporaryDir dir;
+    QString path;
+    QString pdf;
+    QString csv;
 };
 
-TEST_F(XlsxReport, EveryNameIsACellOfItsOwn) {
+const ConvertedReport& convertedReport(const char16_t* format) {
+    static std::map<std::u16string, std::unique_ptr<ConvertedReport>> reports;
+    std::unique_ptr<ConvertedReport>& report = reports[format];
+    if (!report) {
+        report = std::make_unique<ConvertedReport>();
+        report->path = writtenIn(QString::fromUtf16(format), reportPages(), report->dir.path());
+        report->pdf =
+            convertedByLibreOffice(report->path, u"pdf"_s, report->dir.filePath(u"pdf"_s));
+        report->csv =
+            convertedByLibreOffice(report->path, u"csv:Text - txt - csv (StarCalc):9,34,76"_s,
+                                   report->dir.filePath(u"csv"_s));
+    }
+    return *report;
+}
+
+class SheetReport : public testing::TestWithParam<const char16_t*> {
+protected:
+    const ConvertedReport& report() const { return convertedReport(GetParam()); }
+};
+
+TEST_P(SheetReport, EveryNameIsACellOfItsOwn) {
     std::set<QString> cells;
-    for (const QString& line : textOf(*s_csv).split(u'\n'))
+    for (const QString& line : textOf(report().csv).split(u'\n'))
         for (const QString& cell : line.split(u'\t'))
             cells.insert(cell);
     for (const Record& record : formatChildren())
@@ -58,22 +71,24 @@ TEST_F(XlsxReport, EveryNameIsACellOfItsOwn) {
 // The sheet prints a page per page, and the labels on the paper where the
 // definition puts them: LibreOffice shifts a cell's text by a few tenths
 // of a millimetre.
-TEST_F(XlsxReport, PrintsThePagesWithTheCaptionsInPlace) {
-    ASSERT_EQ(s_pages->size(), 3);
-    EXPECT_TRUE(QString::fromUtf8(readerOutput(u"pdfinfo"_s, {*s_pdf}))
+TEST_P(SheetReport, PrintsThePagesWithTheCaptionsInPlace) {
+    const QList<Page>& pages = reportPages();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(QString::fromUtf8(readerOutput(u"pdfinfo"_s, {report().pdf}))
                     .contains(QRegularExpression(u"Pages:\\s+3\\n"_s)));
-    const QList<Word> words = wordsOf(*s_pdf);
-    expectLabelCaptionInPlace(words, *s_pages, 0, u"Nome:"_s, 0.5);
-    expectLabelCaptionInPlace(words, *s_pages, 24, u"Nome:"_s, 0.5);
+    const QList<Word> words = wordsOf(report().pdf);
+    expectLabelCaptionInPlace(words, pages, 0, u"Nome:"_s, 0.5);
+    expectLabelCaptionInPlace(words, pages, 24, u"Nome:"_s, 0.5);
 }
 
-// Every label shows the emblem at its size; the workbook holds it once.
-TEST_F(XlsxReport, TheEmblemIsStoredOnceAndDrawnAtItsSizeOnEveryLabel) {
+// Every label shows the emblem at its size.
+TEST_P(SheetReport, DrawsTheEmblemAtItsSizeOnEveryLabel) {
     const PictureItem* emblem = nullptr;
-    for (const PageItem& item : (*s_pages)[0].items)
+    for (const PageItem& item : reportPages()[0].items)
         emblem = emblem ? emblem : std::get_if<PictureItem>(&item);
     ASSERT_NE(emblem, nullptr);
-    const QString list = QString::fromUtf8(readerOutput(u"pdfimages"_s, {u"-list"_s, *s_pdf}));
+    const QString list =
+        QString::fromUtf8(readerOutput(u"pdfimages"_s, {u"-list"_s, report().pdf}));
     int drawn = 0;
     for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
         const QStringList columns = row.simplified().split(u' ');
@@ -88,9 +103,40 @@ TEST_F(XlsxReport, TheEmblemIsStoredOnceAndDrawnAtItsSizeOnEveryLabel) {
                     emblem->box.height.millimetres(), 0.5);
     }
     EXPECT_EQ(drawn, 25);
-    const QString parts =
-        QString::fromUtf8(readerOutput(u"unzip"_s, {u"-Z1"_s, s_dir->filePath(u"Report.xlsx"_s)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SheetReport, testing::Values(u"XlsxReport", u"XLSReport"),
+                         [](const auto& info) {
+                             return QString::fromUtf16(info.param).toStdString();
+                         });
+
+// The fonts a PDF embeds, without their subsets' prefixes.
+std::set<QString> fontsOf(const QString& pdf) {
+    std::set<QString> fonts;
+    const QString list = QString::fromUtf8(readerOutput(u"pdffonts"_s, {pdf}));
+    for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2))
+        fonts.insert(row.section(u' ', 0, 0).section(u'+', -1));
+    return fonts;
+}
+
+// Both workbooks give the texts the same fonts, the bold among them.
+TEST(SheetReports, PrintInTheSameFonts) {
+    const std::set<QString> fonts = fontsOf(convertedReport(u"XlsxReport").pdf);
+    EXPECT_TRUE(fonts.count(u"LiberationSans-Bold"_s));
+    EXPECT_EQ(fontsOf(convertedReport(u"XLSReport").pdf), fonts);
+}
+
+// The workbooks hold the emblem once.
+TEST(XlsxReport, StoresTheEmblemOnce) {
+    const QString parts = QString::fromUtf8(
+        readerOutput(u"unzip"_s, {u"-Z1"_s, convertedReport(u"XlsxReport").path}));
     EXPECT_EQ(parts.count(u"xl/media/"_s), 1) << qPrintable(parts);
+}
+
+TEST(XlsReport, StoresTheEmblemOnce) {
+    QFile file(convertedReport(u"XLSReport").path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\x89PNG\r\n"), 1);
 }
 
 // Every line of text and every picture has a cell of its own, which begins
