@@ -142,8 +142,10 @@ QByteArray fontTable(const QStringList& fonts) {
 } // namespace
 
 WordDocument::WordDocument(QIODevice& text, QIODevice& runPages, QIODevice& paragraphPages,
-                           const QString& defaultFont, const WordPage& page)
+                           const WordCharacters& defaultCharacters, const QString& defaultFont,
+                           const WordPage& page)
     : m_text(text)
+    , m_defaultCharacters(defaultCharacters)
     , m_fonts{defaultFont}
     , m_page(page)
     , m_runs(WordFormattingPages::Kind::Characters, runPages)
@@ -232,7 +234,7 @@ QList<QByteArray> WordDocument::finish() {
         table.bytes(bytes);
         return part;
     };
-    const Part styles = add(styleSheet(characterProperties({})));
+    const Part styles = add(styleSheet(characterProperties(m_defaultCharacters)));
     const Part fonts = add(fontTable(m_fonts));
     const Part sections =
         add(Bytes().u32(0).u32(m_characters).u16(0).u32(sectionAt).u16(0).u32(0xFFFFFFFF).take());

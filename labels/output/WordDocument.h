@@ -58,14 +58,16 @@ struct WordParagraph {
 
 // A Word 97-2003 binary document (a WordDocument and a 1Table stream in a
 // compound file) of one section: the paragraphs in order, each run in its
-// own characters, on one kind of page, the default font at 10 points. The
+// own characters, on one kind of page, in the given default characters
+// (their font number 0 naming the default font). The
 // text and the formatting pages of runs and of paragraphs go to the three
 // devices as the paragraphs come, so that a long document is not held in
 // memory; the file is what they hold, joined by what finish() returns.
 class WordDocument {
 public:
     WordDocument(QIODevice& text, QIODevice& runPages, QIODevice& paragraphPages,
-                 const QString& defaultFont, const WordPage& page);
+                 const WordCharacters& defaultCharacters, const QString& defaultFont,
+                 const WordPage& page);
 
     // The number of the font of that name, added to the document's fonts
     // when new.
@@ -82,6 +84,7 @@ private:
     void write(const QString& text);
 
     QIODevice& m_text;
+    WordCharacters m_defaultCharacters;
     QStringList m_fonts;
     WordPage m_page;
     quint32 m_characters = 0;

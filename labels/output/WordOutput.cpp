@@ -4,6 +4,7 @@
 #include "PageStream.h"
 #include "SpooledDocument.h"
 #include "WordDocument.h"
+#include "labels/definition/PrintSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,11 @@ namespace zimbrel {
 
 namespace {
 
-const QString defaultFont = u"Arial"_s;
+// The document's default font is the one RTF files have.
+const ElementFont& defaultFont() {
+    static const ElementFont font = RtfSettings().defaultFont;
+    return font;
+}
 constexpr int centimetre = 567;
 
 int twips(Micrometres length) {
@@ -24,7 +29,7 @@ int twips(Micrometres length) {
 WordCharacters charactersOf(WordDocument& document, const ElementFont& font) {
     const QColor colour = toQColor(font.color);
     WordCharacters characters;
-    characters.font = document.font(font.name.isEmpty() ? defaultFont : font.name);
+    characters.font = document.font(font.name.isEmpty() ? defaultFont().name : font.name);
     characters.halfPoints = std::max(2, font.size * 2);
     characters.bold = font.bold;
     characters.italic = font.italic;
@@ -155,7 +160,8 @@ QString WordOutput::write(PageStream& pages, const QString& path,
     int done = 0;
     while (const std::optional<Page> page = pages.next()) {
         if (!document)
-            document.emplace(file.body(0), file.body(1), file.body(2), defaultFont,
+            document.emplace(file.body(0), file.body(1), file.body(2),
+                             WordCharacters{0, defaultFont().size * 2}, defaultFont().name,
                              m_layout == Layout::Flowing ? flowingPage(*page) : framedPage(*page));
         if (m_layout == Layout::Flowing)
             appendFlowing(*document, *page, done == 0);
