@@ -28,9 +28,11 @@ PageItem moved(PageItem item, Micrometres left, Micrometres top) {
 
 } // namespace
 
-LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& records)
+LayoutEngine::LayoutEngine(const LabelDefinition& definition, RecordSource& records,
+                           int emptyPositions)
     : m_definition(definition)
-    , m_records(records) {
+    , m_records(records)
+    , m_emptyPositions(std::max(0, emptyPositions)) {
     for (const ReportBand& band : std::as_const(m_definition.bands)) {
         if (band.kind == BandKind::ColumnHeader) {
             append(m_header, band);
@@ -130,9 +132,17 @@ Page LayoutEngine::layOutPage() {
         // an empty column is placed there all the same, so a run always ends.
         if (position + m_detail.height > m_pageBottom && labelsInColumn > 0) {
             endColumn();
-            if (column >= m_lastColumn)
+            if (column >= m_lastColumn) {
+                m_emptyPositions = 0;
                 return page;
+            }
             startColumn();
+            continue;
+        }
+        if (m_emptyPositions > 0) {
+            --m_emptyPositions;
+            position += m_detail.height;
+            ++labelsInColumn;
             continue;
         }
         const int record = m_records.record();

@@ -18,7 +18,10 @@ class RecordSource;
 // depend on who paints them.
 class LayoutEngine {
 public:
-    LayoutEngine(const LabelDefinition& definition, RecordSource& records);
+    // `emptyPositions` label positions of the first page are left empty,
+    // counted down the first column and then the next, so that a sheet whose
+    // first labels are already used is used up first.
+    LayoutEngine(const LabelDefinition& definition, RecordSource& records, int emptyPositions = 0);
 
     // The next page, or nothing once the run has finished (at once when
     // there are no records).
@@ -57,6 +60,7 @@ private:
     QStringList m_dataFields;
     Micrometres m_pageBottom;
     int m_lastColumn = 1;
+    int m_emptyPositions = 0; // still to leave empty on the first page
     bool m_started = false;
     bool m_finished = false;
 };

@@ -19,6 +19,10 @@ struct PageSelection {
     PageParity parity = PageParity::All;
     int copies = 1;       // fewer than one counts as one
     bool collate = false; // whole runs one after another, else each page's copies together
+    // The sheet position the run's first label takes, from 1, counted down
+    // the first column and then the next: the positions before it are
+    // already used.
+    int firstLabel = 1;
 };
 
 // Which pages a selection keeps, page by page, for a run whose length may not

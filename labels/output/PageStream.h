@@ -16,6 +16,10 @@ public:
 
     // The next page to go out, or nothing once the run is over.
     virtual std::optional<Page> next() = 0;
+
+    // Whether no page follows, known before next() says so; false while the
+    // stream cannot tell.
+    virtual bool isFinished() const { return false; }
 };
 
 // A run whose pages already exist.

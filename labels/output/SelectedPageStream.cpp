@@ -7,13 +7,35 @@
 
 namespace zimbrel {
 
-SelectedPageStream::SelectedPageStream(const LabelDefinition& definition, RecordSource& records,
-                                       const PageSelection& selection)
-    : m_definition(definition)
-    , m_records(records)
+namespace {
+
+class LaidOutPages : public PageStream {
+public:
+    LaidOutPages(const LabelDefinition& definition, RecordSource& records, int emptyPositions)
+        : m_engine(definition, records, emptyPositions) {}
+
+    std::optional<Page> next() override { return m_engine.nextPage(); }
+    bool isFinished() const override { return m_engine.isFinished(); }
+
+private:
+    LayoutEngine m_engine;
+};
+
+} // namespace
+
+SelectedPageStream::SelectedPageStream(PageWalks walks, const PageSelection& selection)
+    : m_walks(std::move(walks))
     , m_selection(selection)
     , m_filter(selection)
     , m_copies(std::max(1, selection.copies)) {}
+
+SelectedPageStream::SelectedPageStream(const LabelDefinition& definition, RecordSource& records,
+                                       const PageSelection& selection)
+    : SelectedPageStream(
+          [definition, &records, emptyPositions = selection.firstLabel - 1] {
+              return std::make_unique<LaidOutPages>(definition, records, emptyPositions);
+          },
+          selection) {}
 
 SelectedPageStream::~SelectedPageStream() = default;
 
@@ -25,7 +47,7 @@ std::optional<Page> SelectedPageStream::next() {
     }
     std::optional<Page> page = nextSelected();
     while (!page && m_selection.collate && ++m_collatedCopy < m_copies && m_pagesOut > 0) {
-        m_engine.reset();
+        m_walk.reset();
         m_walkIndex = 0;
         page = nextSelected();
     }
@@ -52,13 +74,13 @@ std::optional<Page> SelectedPageStream::nextOfWalk() {
     const std::optional<int> last = m_filter.lastIndex();
     std::optional<Page> page;
     if (!last || m_walkIndex <= *last) {
-        if (!m_engine)
-            m_engine = std::make_unique<LayoutEngine>(m_definition, m_records);
-        page = m_engine->nextPage();
+        if (!m_walk)
+            m_walk = m_walks();
+        page = m_walk->next();
         if (page)
             ++m_walkIndex;
     }
-    const bool walkEnded = !page || m_engine->isFinished() || (last && m_walkIndex > *last);
+    const bool walkEnded = !page || m_walk->isFinished() || (last && m_walkIndex > *last);
     if (!m_pageCount && walkEnded) {
         const SelectedPages selected = selectPages(m_walkIndex, m_selection);
         if (!selected.error.isEmpty())

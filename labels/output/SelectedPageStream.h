@@ -4,20 +4,25 @@
 #include "PageStream.h"
 #include "labels/definition/LabelDefinition.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace zimbrel {
 
-class LayoutEngine;
 class RecordSource;
 
-// The selected pages of a run, copies included, laid out anew from the
-// records as they go out: no more of the run is held than the page going
-// out. Collated copies walk the records again; a listed range ends the walk
-// after its last page. How many pages go out is known once a walk has ended.
+// Starts a walk through all the pages of a run, from its first.
+using PageWalks = std::function<std::unique_ptr<PageStream>()>;
+
+// The selected pages of a run, copies included, taken from a walk as they go
+// out: no more of the run is held than the page going out. Collated copies
+// walk the run again; a listed range ends the walk after its last page. How
+// many pages go out is known once a walk has ended.
 class SelectedPageStream : public PageStream {
 public:
+    SelectedPageStream(PageWalks walks, const PageSelection& selection);
+    // Pages laid out anew from the records on every walk.
     SelectedPageStream(const LabelDefinition& definition, RecordSource& records,
                        const PageSelection& selection);
     ~SelectedPageStream() override;
@@ -36,12 +41,11 @@ private:
     std::optional<Page> nextOfWalk();
     std::optional<Page> nextSelected();
 
-    LabelDefinition m_definition;
-    RecordSource& m_records;
+    PageWalks m_walks;
     PageSelection m_selection;
     PageFilter m_filter;
     int m_copies;
-    std::unique_ptr<LayoutEngine> m_engine;
+    std::unique_ptr<PageStream> m_walk;
     int m_walkIndex = 0;            // index of the next page of the walk
     std::optional<int> m_pageCount; // known once the first walk has ended
     int m_collatedCopy = 0;

@@ -73,9 +73,9 @@ QImage blankA4(int dpi) {
     return blankImageOfSize(210079_um, 297127_um, dpi);
 }
 
-QList<Page> layOutAll(const LabelDefinition& definition, Register& data) {
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data, int emptyPositions) {
     RegisterRecordSource source(data, definition.dataPipeline);
-    LayoutEngine engine(definition, source);
+    LayoutEngine engine(definition, source, emptyPositions);
     QList<Page> pages;
     while (auto page = engine.nextPage())
         pages.append(std::move(*page));

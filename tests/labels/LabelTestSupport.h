@@ -48,7 +48,7 @@ void openWith(Register& data, const QList<Record>& records);
 QImage blankImage(const Page& page, int dpi);
 QImage blankA4(int dpi);
 // Every page of one run over the register.
-QList<Page> layOutAll(const LabelDefinition& definition, Register& data);
+QList<Page> layOutAll(const LabelDefinition& definition, Register& data, int emptyPositions = 0);
 // The pages the built-in definition lays out for a register of these records.
 QList<Page> builtInPages(const QList<Record>& records);
 // The pages written to the path in the format of that name, without a

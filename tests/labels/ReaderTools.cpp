@@ -2,12 +2,14 @@
 
 #include "LabelTestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -109,6 +111,34 @@ int imagesDrawn(const QString& pdfPath) {
     for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2))
         drawn += row.simplified().section(u' ', 2, 2) == u"image"_s;
     return drawn;
+}
+
+QStringList completedJobs() {
+    static const QRegularExpression job(u"^PDF-(\\d+)\\s"_s, QRegularExpression::MultilineOption);
+    QStringList ids;
+    const QString listed =
+        QString::fromUtf8(readerOutput(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s, u"PDF"_s}));
+    for (const auto& match : job.globalMatch(listed))
+        ids.append(match.captured(1));
+    return ids;
+}
+
+// The printer names a job's file after the job's title, which it mangles,
+// and its number.
+QString newJobFile(const QStringList& before) {
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        for (const QString& id : completedJobs()) {
+            if (before.contains(id))
+                continue;
+            const QDir out(qEnvironmentVariable("ZIMBREL_PRINT_OUT"));
+            const QStringList files = out.entryList({u"*-job_%1.pdf"_s.arg(id)}, QDir::Files);
+            if (!files.isEmpty())
+                return out.filePath(files.first());
+        }
+        QThread::msleep(100);
+    }
+    return {};
 }
 
 double points(int micrometres) {

@@ -42,6 +42,13 @@ QString printedByChromium(const QString& htmlPath, const QString& folder);
 // How many times the PDF draws an image (pdfimages -list).
 int imagesDrawn(const QString& pdfPath);
 
+// The ids of the print service's finished jobs on the PDF printer that
+// scripts/print-server sets up.
+QStringList completedJobs();
+// The file of the job that finished after the ones given, waited for up to a
+// minute; empty when none came.
+QString newJobFile(const QStringList& before);
+
 double points(int micrometres);
 double points(Micrometres length);
 

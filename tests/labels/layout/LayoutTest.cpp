@@ -221,6 +221,52 @@ TEST(Layout, AutoStopEndsTheRunAfterTheFirstLabel) {
     EXPECT_EQ(labelsOn(pages[0]), 1);
 }
 
+struct EmptyPositionsCase {
+    const char* name;
+    int emptyPositions;
+    int records;
+    QList<Placement> placements; // of records 0, 1, ...
+    int pages;
+};
+
+const EmptyPositionsCase emptyPositionsCases[] = {
+    {"None", 0, 2, {{0, 4572, 6604}, {0, 4572, 63500}}, 1},
+    {"ThreeUsedStartsOnRowFour",
+     3,
+     3,
+     {{0, 4572, 177292}, {0, 4572, 234188}, {0, 106172, 6604}},
+     1},
+    {"FiveUsedStartsColumnTwo", 5, 1, {{0, 106172, 6604}}, 1},
+    {"NineUsedLeavesOneThenPageTwoIsWhole",
+     9,
+     3,
+     {{0, 106172, 234188}, {1, 4572, 6604}, {1, 4572, 63500}},
+     2},
+};
+
+class EmptyPositions : public testing::TestWithParam<EmptyPositionsCase> {};
+
+// Only the first page of a partly used sheet is shifted; the labels move and
+// nothing else does.
+TEST_P(EmptyPositions, FirstPageStartsAtTheFirstFreePosition) {
+    const EmptyPositionsCase& row = GetParam();
+    Register data;
+    openWith(data, numberedChildren(row.records));
+    const QList<Page> pages = layOutAll(builtInDefinition(), data, row.emptyPositions);
+    ASSERT_EQ(pages.size(), row.pages);
+    for (int k = 0; k < row.placements.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Placement placed = placementOf(pages, k);
+        EXPECT_EQ(placed.page, row.placements[k].page);
+        EXPECT_EQ(placed.x, row.placements[k].x);
+        EXPECT_EQ(placed.y, row.placements[k].y);
+    }
+    EXPECT_EQ(labelsOn(pages[0]), std::min(row.records, 10 - row.emptyPositions));
+}
+
+INSTANTIATE_TEST_SUITE_P(PartlyUsedSheet, EmptyPositions, testing::ValuesIn(emptyPositionsCases),
+                         [](const auto& info) { return info.param.name; });
+
 // A template whose label is taller than the page must not make pages forever.
 TEST(Layout, LabelTallerThanTheColumnIsPlacedAloneAndTheRunEnds) {
     LabelDefinition definition = builtInDefinition();

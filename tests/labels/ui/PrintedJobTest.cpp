@@ -4,12 +4,9 @@
 #include "tests/labels/LabelTestSupport.h"
 #include "tests/labels/ReaderTools.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -17,35 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel::test {
 namespace {
-
-// The print service's finished jobs on the PDF printer.
-QStringList completedJobs() {
-    static const QRegularExpression job(u"^PDF-(\\d+)\\s"_s, QRegularExpression::MultilineOption);
-    QStringList ids;
-    const QString listed =
-        QString::fromUtf8(readerOutput(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s, u"PDF"_s}));
-    for (const auto& match : job.globalMatch(listed))
-        ids.append(match.captured(1));
-    return ids;
-}
-
-// The file of the job that finished after the ones given; the printer
-// names it after the job's title, which it mangles, and its number.
-QString newJobFile(const QStringList& before) {
-    const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        for (const QString& id : completedJobs()) {
-            if (before.contains(id))
-                continue;
-            const QDir out(qEnvironmentVariable("ZIMBREL_PRINT_OUT"));
-            const QStringList files = out.entryList({u"*-job_%1.pdf"_s.arg(id)}, QDir::Files);
-            if (!files.isEmpty())
-                return out.filePath(files.first());
-        }
-        QThread::msleep(100);
-    }
-    return {};
-}
 
 // The extent of what is drawn on a picture of a page.
 QRect inkOf(const QImage& picture) {
