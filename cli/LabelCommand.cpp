@@ -1,7 +1,6 @@
 #include "LabelCommand.h"
 
 #include "CommandOptions.h"
-#include "CsvChildren.h"
 #include "Interruption.h"
 #include "TerminalProgress.h"
 #include "core/DataFolder.h"
@@ -15,6 +14,7 @@
 #include "labels/output/SelectedPageStream.h"
 #include "labels/template/TemplateError.h"
 #include "register/ChildRecord.h"
+#include "register/CsvChildren.h"
 #include "register/DataFile.h"
 #include "register/DatabaseError.h"
 #include "register/Register.h"
@@ -82,7 +82,12 @@ void openRegister(Register& data, const CommandOptions& options) {
         }
         return;
     }
-    const CsvChildren children = readCsvChildren(path, options.truncate);
+    CsvChildren children;
+    try {
+        children = readCsvChildren(path, options.truncate);
+    } catch (const CsvValueTooLong& error) {
+        throw UserError(error.message() + u" Corrija o valor ou use --truncate para cortá-lo."_s);
+    }
     for (const QString& cut : children.cuts)
         writeLine(stderr, u"Aviso: "_s + cut);
     data.open(childFields(), children.records);

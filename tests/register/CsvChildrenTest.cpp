@@ -1,10 +1,4 @@
-#include "cli/CsvChildren.h"
-
-#include "core/UserError.h"
-#include "tests/labels/LabelTestSupport.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "register/CsvChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -35,22 +29,10 @@ const CsvCase csvCases[] = {
      {{u"JOÃO"_s + QString(46, u'X'), {}, {}}}},
 };
 
-class CsvFolder : public testing::Test {
-protected:
-    QString written(const QByteArray& bytes) {
-        QFile file(m_folder.filePath(u"children.csv"_s));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-
-    QTemporaryDir m_folder;
-};
-
-class CsvFile : public CsvFolder, public testing::WithParamInterface<CsvCase> {};
+class CsvFile : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(CsvFile, ReadsAsTheRegisterKeepsTypedText) {
-    const CsvChildren children = readCsvChildren(written(GetParam().file), false);
+    const CsvChildren children = parseCsvChildren(GetParam().file, u"children.csv"_s, false);
     ASSERT_EQ(children.records.size(), GetParam().records.size());
     for (qsizetype i = 0; i < children.records.size(); ++i) {
         const Record& record = children.records[i];
@@ -77,18 +59,17 @@ const CsvFaultCase csvFaultCases[] = {
     {"ValuesMissing", "nome,idade\n\"A\nB\",7\nC\n", u", linha 4: 1 valores, mas o cabeçalho"_s},
     {"QuoteNeverClosed", "nome\nANA\n\"BIA\n", u", linha 3: as aspas abertas não se fecham."_s},
     {"TooLong", "nome,idade\nANA,7\nBIA,107\n",
-     u", linha 3, campo idade: o valor tem 3 caracteres e o campo guarda 2. Corrija"_s},
+     u", linha 3, campo idade: o valor tem 3 caracteres e o campo guarda 2."_s},
 };
 
-class CsvFault : public CsvFolder, public testing::WithParamInterface<CsvFaultCase> {};
+class CsvFault : public testing::TestWithParam<CsvFaultCase> {};
 
 TEST_P(CsvFault, IsAnErrorNamingTheFileAndLine) {
-    const QString path = written(GetParam().file);
     try {
-        readCsvChildren(path, false);
+        parseCsvChildren(GetParam().file, u"children.csv"_s, false);
         FAIL() << "read";
     } catch (const UserError& error) {
-        EXPECT_TRUE(error.message().startsWith(u"O arquivo "_s + path + GetParam().error))
+        EXPECT_TRUE(error.message().startsWith(u"O arquivo children.csv"_s + GetParam().error))
             << error.message().toStdString();
     }
 }
@@ -97,12 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Csv, CsvFault, testing::ValuesIn(csvFaultCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CsvTruncate, CutsAtTheFieldWidthAndSaysWhere) {
-    QTemporaryDir folder;
-    QFile file(folder.filePath(u"c.csv"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("idade,nome\n107,ANA\n");
-    file.close();
-    const CsvChildren children = readCsvChildren(file.fileName(), true);
+    const CsvChildren children = parseCsvChildren("idade,nome\n107,ANA\n", u"c.csv"_s, true);
     ASSERT_EQ(children.records.size(), 1);
     EXPECT_EQ(children.records[0][1], u"10"_s);
     ASSERT_EQ(children.cuts.size(), 1);

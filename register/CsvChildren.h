@@ -1,6 +1,7 @@
 #pragma once
 
-#include "register/FieldDef.h"
+#include "FieldDef.h"
+#include "core/UserError.h"
 
 #include <QList>
 #include <QString>
@@ -14,13 +15,22 @@ struct CsvChildren {
     QStringList cuts;      // what --truncate cut, one text for each value
 };
 
-// Reads a CSV file: a header row naming register fields in any order, then a
+// A value longer than its field, named by line and field.
+class CsvValueTooLong : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// Reads CSV text: a header row naming register fields in any order, then a
 // row per child, separated by commas (or by semicolons when the header has
 // them and no comma, as spreadsheets write for Portuguese), quoted as RFC 4180
 // quotes. UTF-8, with or without a byte order mark, or else Windows-1252.
 // Values are kept as a one-line entry keeps typed text; one longer than its
-// field is an error naming its line and field unless `truncate`, which cuts
-// it and says so in `cuts`. Every fault raises UserError.
+// field raises CsvValueTooLong unless `truncate`, which cuts it and says so in
+// `cuts`. Every other fault raises UserError. Errors call the text `name`.
+CsvChildren parseCsvChildren(const QByteArray& bytes, const QString& name, bool truncate);
+
+// The same, read from a file.
 CsvChildren readCsvChildren(const QString& path, bool truncate);
 
 } // namespace zimbrel

@@ -1,10 +1,9 @@
 #include "CsvChildren.h"
 
+#include "ChildRecord.h"
 #include "core/FieldText.h"
-#include "core/UserError.h"
 #include "core/Utf8.h"
 #include "core/Windows1252.h"
-#include "register/ChildRecord.h"
 
 #include <QFile>
 
@@ -139,7 +138,11 @@ CsvChildren readCsvChildren(const QString& path, bool truncate) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw UserError(u"Não foi possível abrir o arquivo %1: %2"_s.arg(path, file.errorString()));
-    const QString text = decoded(file.readAll());
+    return parseCsvChildren(file.readAll(), path, truncate);
+}
+
+CsvChildren parseCsvChildren(const QByteArray& bytes, const QString& path, bool truncate) {
+    const QString text = decoded(bytes);
     CsvRows rows(text, path);
     rows.takeSeparatorFromHeader();
     if (rows.atEnd()) {
@@ -176,7 +179,7 @@ CsvChildren readCsvChildren(const QString& path, bool truncate) {
                                       .arg(characterCount(value))
                                       .arg(field.width);
             if (!truncate)
-                throw UserError(where + u". Corrija o valor ou use --truncate para cortá-lo."_s);
+                throw CsvValueTooLong(where + u"."_s);
             children.cuts.append(where + u"; ficou \"%1\"."_s.arg(stored));
         }
         children.records.append(record);
