@@ -206,6 +206,18 @@ TEST_F(LabelCommandTest, TruncateCutsTooLongCsvValuesAndSaysSo) {
     EXPECT_TRUE(result.errors.contains(u"ficou \"10\""_s));
 }
 
+// On a terminal one line follows the pages; elsewhere the command is quiet.
+TEST_F(LabelCommandTest, ProgressLineOnlyOnATerminal) {
+    writeProgramDataFile(numberedChildren(25));
+    const QString command = QString::fromUtf8(ZIMBREL_LABELS_COMMAND) + u" -o labels.pdf"_s;
+    // script(1) gives the command a terminal of its own and copies it out.
+    const CommandResult onTerminal = runProgram(u"script"_s, {u"-qec"_s, command, u"/dev/null"_s});
+    ASSERT_EQ(onTerminal.exitCode, 0) << onTerminal.out.toStdString();
+    EXPECT_TRUE(onTerminal.out.contains(u"\rPágina 3 de 3 em labels.pdf"_s))
+        << onTerminal.out.toStdString();
+    EXPECT_EQ(run({u"-o"_s, u"labels.pdf"_s}).errors, QString());
+}
+
 // Ctrl+C in the middle of a long run leaves no file, whole or part.
 TEST_F(LabelCommandTest, InterruptedRunLeavesNoFile) {
     writeDataFile(numberedChildren(30000), u"many.dat"_s);

@@ -12,8 +12,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace zimbrel::test {
 
 CommandResult LabelCommandTest::run(const QStringList& arguments) {
+    return runProgram(QString::fromUtf8(ZIMBREL_LABELS_COMMAND), arguments);
+}
+
+CommandResult LabelCommandTest::runProgram(const QString& program, const QStringList& arguments) {
     QProcess command;
-    start(command, arguments);
+    start(command, program, arguments);
     CommandResult result;
     if (command.waitForFinished(60000) && command.exitStatus() == QProcess::NormalExit)
         result.exitCode = command.exitCode();
@@ -24,7 +28,8 @@ CommandResult LabelCommandTest::run(const QStringList& arguments) {
     return result;
 }
 
-void LabelCommandTest::start(QProcess& command, const QStringList& arguments) {
+void LabelCommandTest::start(QProcess& command, const QString& program,
+                             const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_DATA_HOME"_s, path(u"data"_s));
     // The template installed beside the build's program, not a system's.
@@ -32,7 +37,7 @@ void LabelCommandTest::start(QProcess& command, const QStringList& arguments) {
     environment.insert(u"LANG"_s, u"C.UTF-8"_s);
     command.setProcessEnvironment(environment);
     command.setWorkingDirectory(m_folder.path());
-    command.start(QString::fromUtf8(ZIMBREL_LABELS_COMMAND), arguments);
+    command.start(program, arguments);
     ASSERT_TRUE(command.waitForStarted());
 }
 

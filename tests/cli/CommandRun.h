@@ -21,8 +21,13 @@ struct CommandResult {
 class LabelCommandTest : public testing::Test {
 protected:
     CommandResult run(const QStringList& arguments);
+    // Another program, in the same folder and environment.
+    CommandResult runProgram(const QString& program, const QStringList& arguments);
     // The command started, not waited for.
-    void start(QProcess& command, const QStringList& arguments);
+    void start(QProcess& command, const QStringList& arguments) {
+        start(command, QString::fromUtf8(ZIMBREL_LABELS_COMMAND), arguments);
+    }
+    void start(QProcess& process, const QString& program, const QStringList& arguments);
 
     QString path(const QString& name) const { return m_folder.filePath(name); }
     // The files in the folder, the data folder left out.
