@@ -102,7 +102,7 @@ public:
         if (!m_options.archivePath.isEmpty()) {
             // Opened once up front, so that a file that is no archive fails
             // before anything is written.
-            ArchiveReader(m_options.archivePath);
+            ArchiveReader{m_options.archivePath};
             const QString path = m_options.archivePath;
             SelectedPageStream pages([path] { return std::make_unique<ArchiveReader>(path); },
                                      m_options.pages);

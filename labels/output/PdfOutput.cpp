@@ -35,6 +35,8 @@ QString PdfOutput::write(PageStream& pages, const QString& path,
             if (!progress(++done))
                 return {};
         }
+        if (done == 0)
+            return cannotWrite(path, u"não há páginas."_s);
         if (!painter.end())
             return cannotWrite(path, u"o documento não pôde ser terminado."_s);
     }

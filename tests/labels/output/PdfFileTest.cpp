@@ -174,6 +174,17 @@ TEST_F(PdfFile, AFailedRunSaysWhyAndLeavesNoFile) {
     EXPECT_TRUE(filesInDir().isEmpty()) << qPrintable(filesInDir().join(u' '));
 }
 
+// Odd or even pages of a one-page run leave none: an empty file would be no
+// PDF at all, so the old one stays and the user is told.
+TEST_F(PdfFile, ARunOfNoPagesIsRefusedAndKeepsTheOldFile) {
+    const QString path = m_dir.filePath(u"Report.pdf"_s);
+    writeOld(path);
+    EXPECT_EQ(writeFormat(u"PDF"_s, {}, path),
+              u"Não foi possível gravar o arquivo "_s + path + u": não há páginas."_s);
+    EXPECT_EQ(contentOf(path), "old");
+    EXPECT_EQ(filesInDir(), QStringList{u"Report.pdf"_s});
+}
+
 TEST_F(PdfFile, AFinishedRunReplacesTheOldFileWhole) {
     const QString path = m_dir.filePath(u"Report.pdf"_s);
     writeOld(path);
