@@ -345,7 +345,7 @@ XlsWorkbook::SheetJoins XlsWorkbook::sheetJoins() const {
     return joins;
 }
 
-void XlsWorkbook::keep(const QString& reason) {
+void XlsWorkbook::noteFailure(const QString& reason) {
     if (m_error.isEmpty())
         m_error = reason;
 }
@@ -354,11 +354,11 @@ void XlsWorkbook::finishSheet() {
     const SheetJoins joins = sheetJoins();
     QIODevice& done = m_file.body(sheetsDone);
     done.write(joins.beforeCells);
-    keep(m_file.moveSpool(cells, sheetsDone));
+    noteFailure(m_file.moveSpool(cells, sheetsDone));
     done.write(joins.beforeShapes);
-    keep(m_file.moveSpool(shapes, sheetsDone));
+    noteFailure(m_file.moveSpool(shapes, sheetsDone));
     done.write(joins.beforeMerges);
-    keep(m_file.moveSpool(merges, sheetsDone));
+    noteFailure(m_file.moveSpool(merges, sheetsDone));
     done.write(joins.end);
 }
 

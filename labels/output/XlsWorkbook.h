@@ -94,7 +94,7 @@ private:
     void appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets) const;
     SheetJoins sheetJoins() const;
     void finishSheet();
-    void keep(const QString& reason);
+    void noteFailure(const QString& reason);
 
     XlsSettings m_settings;
     QString m_path;

@@ -65,19 +65,6 @@ TEST(XlsData, Xls2csvReadsTheCellsLibreOfficeReads) {
     EXPECT_EQ(xls2csvCells(path), cells);
 }
 
-// A workbook this short is padded to the least size of a stream outside the
-// compound file's mini stream, and both readers read it whole.
-TEST(XlsData, AWorkbookOfOneChildIsWhole) {
-    const QTemporaryDir dir;
-    const QString path = writtenIn(u"XLSData"_s, builtInPages({child(u"ANA"_s)}), dir.path());
-    const QList<ConvertedSheet> sheets = sheetsConvertedByLibreOffice(path, dir.filePath(u"csv"_s));
-    ASSERT_EQ(sheets.size(), 1);
-    const QList<QStringList> cells = cellsOf(sheets[0].path);
-    ASSERT_EQ(cells.size(), 2);
-    EXPECT_EQ(cells[1].value(0), u"ANA"_s);
-    EXPECT_EQ(xls2csvCells(path), cells);
-}
-
 // Pages of labels, "CRIANÇA 0" first, with the built-in label's data fields,
 // without laying them out.
 QList<Page> namedPages(int labels) {
@@ -101,6 +88,23 @@ QList<Page> namedPages(int labels) {
         pages.append(page);
     }
     return pages;
+}
+
+// A workbook this short is padded to the least size of a stream outside the
+// compound file's mini stream; a text longer than a cell's own record takes
+// goes in the shared string table. Both readers read it whole.
+TEST(XlsData, AWorkbookOfOneShortRowWithALongTextIsWhole) {
+    const QString name = u"ANA"_s + u" MARIA"_s.repeated(50);
+    QList<Page> pages = namedPages(1);
+    std::get<TextItem>(pages[0].items[0]).lines = {name};
+    const QTemporaryDir dir;
+    const QString path = writtenIn(u"XLSData"_s, pages, dir.path());
+    const QList<ConvertedSheet> sheets = sheetsConvertedByLibreOffice(path, dir.filePath(u"csv"_s));
+    ASSERT_EQ(sheets.size(), 1);
+    const QList<QStringList> cells = cellsOf(sheets[0].path);
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[1].value(0), name);
+    EXPECT_EQ(xls2csvCells(path), cells);
 }
 
 // A run longer than a sheet goes on on a second sheet, under the header
