@@ -119,9 +119,9 @@ void XlsDrawing::startSheet() {
 
 void XlsDrawing::place(quint32 picture, const XlsAnchor& anchor) {
     ++m_uses[picture];
+    const quint32 number = m_sheetShapes.back()++;
     // The shapes' numbers go on from the earlier sheets', which are done.
     const quint32 firstId = drawingIds(m_sheetShapes).back().firstId;
-    const quint32 number = m_sheetShapes.back()++;
     const QByteArray shape = pictureShape(picture, anchor, firstId + 1 + number);
     m_shapesSize += shape.size();
     if (number == 0) {
