@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QtEndian>
 
@@ -33,13 +34,24 @@ public:
     qsizetype size() const { return m_data.size(); }
 
     void appendTo(QByteArray& stream) const {
-        const quint16 header[2] = {qToLittleEndian(m_type),
-                                   qToLittleEndian(quint16(m_data.size()))};
-        stream.append(reinterpret_cast<const char*>(header), sizeof header);
+        const Header head = header();
+        stream.append(reinterpret_cast<const char*>(head.fields), sizeof head.fields);
         stream.append(m_data);
+    }
+    void writeTo(QIODevice& stream) const {
+        const Header head = header();
+        stream.write(reinterpret_cast<const char*>(head.fields), sizeof head.fields);
+        stream.write(m_data);
     }
 
 private:
+    struct Header {
+        quint16 fields[2];
+    };
+    Header header() const {
+        return {{qToLittleEndian(m_type), qToLittleEndian(quint16(m_data.size()))}};
+    }
+
     template <typename T> BiffRecord& put(T value) {
         const T little = qToLittleEndian(value);
         m_data.append(reinterpret_cast<const char*>(&little), sizeof little);

@@ -7,6 +7,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zimbrel {
 
+namespace {
+
+// The system's reason when the spool's bytes cannot all be appended to the
+// target, else empty.
+QString copySpool(QTemporaryFile& spool, QIODevice& target) {
+    if (!spool.flush() || spool.error() != QFileDevice::NoError || !spool.seek(0))
+        return spool.errorString();
+    constexpr qint64 chunk = 1 << 20;
+    while (!spool.atEnd()) {
+        const QByteArray bytes = spool.read(chunk);
+        if (bytes.isEmpty())
+            return spool.errorString();
+        if (target.write(bytes) != bytes.size())
+            return target.errorString();
+    }
+    return {};
+}
+
+} // namespace
+
 SpooledDocument::SpooledDocument(const QString& path, int spools)
     : m_file(path) {
     // Beside the target, where the whole file is going to be anyway: the
@@ -32,19 +52,20 @@ QString SpooledDocument::commit(const QList<QByteArray>& joins) {
     QIODevice& file = m_file.device();
     file.write(joins.first());
     for (size_t i = 0; i < m_spools.size(); ++i) {
-        QTemporaryFile& spool = *m_spools[i];
-        if (!spool.flush() || spool.error() != QFileDevice::NoError || !spool.seek(0))
-            return spool.errorString();
-        constexpr qint64 chunk = 1 << 20;
-        while (!spool.atEnd()) {
-            const QByteArray bytes = spool.read(chunk);
-            if (bytes.isEmpty())
-                return spool.errorString();
-            file.write(bytes);
-        }
+        if (QString reason = copySpool(*m_spools[i], file); !reason.isEmpty())
+            return reason;
         file.write(joins[qsizetype(i) + 1]);
     }
     return m_file.commit();
+}
+
+QString SpooledDocument::moveSpool(int from, int to) {
+    QTemporaryFile& source = *m_spools[size_t(from)];
+    if (QString reason = copySpool(source, *m_spools[size_t(to)]); !reason.isEmpty())
+        return reason;
+    if (!source.seek(0) || !source.resize(0))
+        return source.errorString();
+    return {};
 }
 
 } // namespace zimbrel

@@ -24,6 +24,10 @@ public:
     // written, else an empty string.
     QString open();
     QIODevice& body(int spool = 0) { return *m_spools[size_t(spool)]; }
+    // Appends the bytes of spool `from` to spool `to` and empties `from`, for
+    // a part that is finished while another of its kind begins; returns the
+    // system's reason when that fails.
+    QString moveSpool(int from, int to);
     // Puts head, body and tail in place; returns the system's reason when it
     // fails (the target then stays as it was).
     QString commit(const QByteArray& head, const QByteArray& tail) { return commit({head, tail}); }

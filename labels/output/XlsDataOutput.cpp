@@ -12,7 +12,9 @@ XlsDataOutput::XlsDataOutput(FormatName format, XlsSettings settings)
 
 QString XlsDataOutput::write(PageStream& pages, const QString& path,
                              const OutputProgress& progress) const {
-    XlsWorkbook book(m_settings);
+    XlsWorkbook book(m_settings, path);
+    if (QString reason = book.open(); !reason.isEmpty())
+        return reason;
     book.addSheet();
     QStringList header;
     int row = 0;
@@ -40,7 +42,7 @@ QString XlsDataOutput::write(PageStream& pages, const QString& path,
         if (!progress(++done))
             return {};
     }
-    return book.save(path);
+    return book.save();
 }
 
 } // namespace zimbrel

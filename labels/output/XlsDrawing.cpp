@@ -51,14 +51,14 @@ struct DrawingIds {
     quint32 clusters = 0;
 };
 
-std::vector<DrawingIds> drawingIds(const std::vector<QList<XlsPicture>>& sheets) {
-    std::vector<DrawingIds> ids(sheets.size());
+std::vector<DrawingIds> drawingIds(const std::vector<quint32>& sheetShapes) {
+    std::vector<DrawingIds> ids(sheetShapes.size());
     quint16 drawing = 0;
     quint32 cluster = 1;
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        if (sheets[i].isEmpty())
+    for (size_t i = 0; i < sheetShapes.size(); ++i) {
+        if (sheetShapes[i] == 0)
             continue;
-        const quint32 clusters = quint32(sheets[i].size() + idsPerCluster) / idsPerCluster;
+        const quint32 clusters = (sheetShapes[i] + idsPerCluster) / idsPerCluster;
         ids[i] = {++drawing, cluster * idsPerCluster, clusters};
         cluster += clusters;
     }
@@ -75,14 +75,13 @@ void appendRecords(QByteArray& stream, quint16 type, const QByteArray& data) {
     }
 }
 
-QByteArray pictureShape(const XlsPicture& picture, quint32 id) {
+QByteArray pictureShape(quint32 picture, const XlsAnchor& a, quint32 id) {
     QByteArray shape;
     put(shape, id);
     put(shape, quint32(0x0A00)); // with an anchor and a shape type
     QByteArray properties;
     put(properties, quint16(0x4104)); // the picture, by its number from 1
-    put(properties, quint32(picture.picture + 1));
-    const XlsAnchor& a = picture.anchor;
+    put(properties, picture + 1);
     QByteArray anchor;
     put(anchor, quint16(0)); // neither moved nor sized with the cells
     for (const quint16 value :
@@ -108,21 +107,44 @@ QByteArray pictureObject(quint16 id) {
 
 quint32 XlsDrawing::addPicture(const QByteArray& png) {
     m_pictures.append(png);
+    m_uses.append(0);
     return quint32(m_pictures.size() - 1);
 }
 
-void XlsDrawing::appendGroup(QByteArray& stream,
-                             const std::vector<QList<XlsPicture>>& sheets) const {
-    const std::vector<DrawingIds> ids = drawingIds(sheets);
+void XlsDrawing::startSheet() {
+    m_sheetShapes.push_back(0);
+    m_firstShape.clear();
+    m_shapesSize = 0;
+}
+
+void XlsDrawing::place(quint32 picture, const XlsAnchor& anchor) {
+    ++m_uses[picture];
+    const quint32 number = m_sheetShapes.back()++;
+    // The shapes' numbers go on from the earlier sheets', which are done.
+    const quint32 firstId = drawingIds(m_sheetShapes).back().firstId;
+    const QByteArray shape = pictureShape(picture, anchor, firstId + 1 + number);
+    m_shapesSize += shape.size();
+    if (number == 0) {
+        m_firstShape = shape;
+        return;
+    }
+    QByteArray records;
+    appendRecords(records, drawingRecord, shape);
+    records.append(pictureObject(quint16(number + 1)));
+    m_shapes.write(records);
+}
+
+void XlsDrawing::appendGroup(QByteArray& stream) const {
+    const std::vector<DrawingIds> ids = drawingIds(m_sheetShapes);
     QByteArray clusters;
     quint32 shapes = 0;
     quint32 drawings = 0;
     quint32 maxId = 0;
-    for (size_t i = 0; i < sheets.size(); ++i) {
+    for (size_t i = 0; i < m_sheetShapes.size(); ++i) {
         if (ids[i].drawing == 0)
             continue;
         ++drawings;
-        const quint32 count = quint32(sheets[i].size() + 1);
+        const quint32 count = m_sheetShapes[i] + 1;
         shapes += count;
         maxId = ids[i].firstId + count;
         for (quint32 c = 0; c < ids[i].clusters; ++c) {
@@ -139,18 +161,13 @@ void XlsDrawing::appendGroup(QByteArray& stream,
 
     QByteArray store;
     for (qsizetype p = 0; p < m_pictures.size(); ++p) {
-        quint32 uses = 0;
-        for (const QList<XlsPicture>& sheet : sheets)
-            uses += quint32(std::count_if(sheet.cbegin(), sheet.cend(), [&](const XlsPicture& x) {
-                return x.picture == quint32(p);
-            }));
         const QByteArray digest = QCryptographicHash::hash(m_pictures[p], QCryptographicHash::Md5);
         const QByteArray blip = art(0, 0x6E0, 0xF01E, digest + '\xFF' + m_pictures[p]);
         QByteArray entry;
         entry.append(char(pngBlip)).append(char(pngBlip)).append(digest);
         put(entry, quint16(0xFF));
         put(entry, quint32(blip.size()));
-        put(entry, uses);
+        put(entry, m_uses[p]);
         put(entry, quint32(0)); // in the record, not in a stream of its own
         put(entry, quint32(0));
         store.append(art(2, pngBlip, 0xF007, entry + blip));
@@ -161,36 +178,27 @@ void XlsDrawing::appendGroup(QByteArray& stream,
             art(0, 0, 0xF006, group) + art(0xF, quint16(m_pictures.size()), 0xF001, store)));
 }
 
-void XlsDrawing::appendSheet(QByteArray& stream, const std::vector<QList<XlsPicture>>& sheets,
-                             size_t sheet) const {
-    const QList<XlsPicture>& pictures = sheets[sheet];
-    if (pictures.isEmpty())
+void XlsDrawing::appendSheetStart(QByteArray& stream) const {
+    if (m_sheetShapes.empty() || m_sheetShapes.back() == 0)
         return;
-    const DrawingIds ids = drawingIds(sheets)[sheet];
-    QList<QByteArray> shapes;
-    qsizetype shapesSize = 0;
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
-        shapes.append(pictureShape(pictures[i], ids.firstId + 1 + quint32(i)));
-        shapesSize += shapes.last().size();
-    }
+    const quint32 pictures = m_sheetShapes.back();
+    const DrawingIds ids = drawingIds(m_sheetShapes).back();
     QByteArray groupShape;
     put(groupShape, ids.firstId);
     put(groupShape, quint32(0x0005)); // the group that holds the sheet's shapes
     const QByteArray group = art(
         0xF, 0, 0xF004, art(1, 0, 0xF009, QByteArray(16, '\0')) + art(2, 0, 0xF00A, groupShape));
     QByteArray counts;
-    put(counts, quint32(pictures.size() + 1));
-    put(counts, ids.firstId + quint32(pictures.size()));
+    put(counts, pictures + 1);
+    put(counts, ids.firstId + pictures);
     const QByteArray drawing = art(0, ids.drawing, 0xF008, counts);
-    const qsizetype shapeGroupSize = group.size() + shapesSize;
+    const qsizetype shapeGroupSize = group.size() + m_shapesSize;
     // The containers span the records: each shape in a drawing record of
     // its own, its object record after it.
-    QByteArray first = containerHeader(0xF002, drawing.size() + 8 + shapeGroupSize) + drawing +
-                       containerHeader(0xF003, shapeGroupSize) + group;
-    for (qsizetype i = 0; i < shapes.size(); ++i) {
-        appendRecords(stream, drawingRecord, i == 0 ? first + shapes[i] : shapes[i]);
-        stream.append(pictureObject(quint16(i + 1)));
-    }
+    appendRecords(stream, drawingRecord,
+                  containerHeader(0xF002, drawing.size() + 8 + shapeGroupSize) + drawing +
+                      containerHeader(0xF003, shapeGroupSize) + group + m_firstShape);
+    stream.append(pictureObject(1));
 }
 
 } // namespace zimbrel

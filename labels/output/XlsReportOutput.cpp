@@ -165,7 +165,9 @@ XlsReportOutput::XlsReportOutput(FormatName format, XlsSettings settings)
 
 QString XlsReportOutput::write(PageStream& pages, const QString& path,
                                const OutputProgress& progress) const {
-    XlsWorkbook book(m_settings);
+    XlsWorkbook book(m_settings, path);
+    if (QString reason = book.open(); !reason.isEmpty())
+        return reason;
     ReportSheets sheets(book);
     int done = 0;
     while (const std::optional<Page> page = pages.next()) {
@@ -176,7 +178,7 @@ QString XlsReportOutput::write(PageStream& pages, const QString& path,
     }
     if (done == 0)
         book.addSheet(); // a workbook has a sheet
-    return book.save(path);
+    return book.save();
 }
 
 } // namespace zimbrel

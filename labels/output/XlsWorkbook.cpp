@@ -5,7 +5,6 @@
 #include "OutputError.h"
 #include "SheetPixels.h"
 #include "SummaryInformation.h"
-#include "core/AtomicFile.h"
 #include "labels/definition/ReportColor.h"
 
 #include <QColor>
@@ -90,6 +89,17 @@ void appendEof(QByteArray& stream) {
     BiffRecord(eofRecord).appendTo(stream);
 }
 
+// The most merged ranges a MERGEDCELLS record holds.
+constexpr qsizetype mergesPerRecord = 1026;
+
+BiffRecord mergedCells(const QList<std::array<quint16, 3>>& ranges) {
+    BiffRecord record(0x00E5);
+    record.u16(quint16(ranges.size()));
+    for (const auto& [row, firstColumn, lastColumn] : ranges)
+        record.u16(row).u16(row).u16(firstColumn).u16(lastColumn);
+    return record;
+}
+
 void appendFont(QByteArray& stream, const QString& name, quint16 twentieths, quint16 style,
                 quint16 colour, quint16 weight, quint8 underline) {
     BiffRecord(0x0031)
@@ -123,57 +133,79 @@ void appendFormat(QByteArray& stream, quint16 font, quint8 alignment, bool style
 
 } // namespace
 
+XlsWorkbook::XlsWorkbook(XlsSettings settings, const QString& path)
+    : m_settings(std::move(settings))
+    , m_path(path)
+    , m_file(path, spoolCount)
+    , m_drawing(m_file.body(shapes)) {}
+
+QString XlsWorkbook::open() {
+    const QString reason = m_file.open();
+    return reason.isEmpty() ? QString() : cannotWrite(m_path, reason);
+}
+
 void XlsWorkbook::addSheet() {
+    if (!m_sheetNames.isEmpty())
+        finishSheet();
     const QString& name = m_settings.worksheetName;
-    m_sheets.push_back({});
-    m_sheets.back().name =
-        m_sheets.size() == 1 ? name : u"%1 (%2)"_s.arg(name).arg(m_sheets.size());
+    m_sheetNames.append(
+        m_sheetNames.isEmpty() ? name : u"%1 (%2)"_s.arg(name).arg(m_sheetNames.size() + 1));
+    m_sheetStarts.append(m_file.body(sheetsDone).size());
+    m_sheet = {};
+    m_drawing.startSheet();
 }
 
 void XlsWorkbook::printAsLaidOut() {
-    m_sheets.back().laidOut = true;
+    m_sheet.laidOut = true;
 }
 
 void XlsWorkbook::setColumnWidth(int column, double pixels) {
-    QList<double>& widths = m_sheets.back().columnPixels;
+    QList<double>& widths = m_sheet.columnPixels;
     if (widths.size() <= column)
         widths.resize(column + 1, 0);
     widths[column] = pixels;
 }
 
 void XlsWorkbook::setRowHeight(int row, double pixels) {
-    Sheet& sheet = m_sheets.back();
     BiffRecord(0x0208)
         .u16(quint16(row))
         .u16(0)
-        .u16(quint16(sheet.columnPixels.size()))
+        .u16(quint16(m_sheet.columnPixels.size()))
         .u16(quint16(std::lround(pixels * 15))) // twips
         .u16(0)
         .u16(0)
         .u16(0x0140) // a height of its own
         .u16(0x000F)
-        .appendTo(sheet.cells);
-    sheet.rows = std::max(sheet.rows, row + 1);
+        .writeTo(m_file.body(cells));
+    m_sheet.rows = std::max(m_sheet.rows, row + 1);
 }
 
 void XlsWorkbook::addText(int row, int column, const QString& text, quint16 format) {
-    Sheet& sheet = m_sheets.back();
-    BiffRecord(0x00FD)
-        .u16(quint16(row))
-        .u16(quint16(column))
-        .u16(format)
-        .u32(m_strings.add(text))
-        .appendTo(sheet.cells);
-    sheet.rows = std::max(sheet.rows, row + 1);
-    sheet.columns = std::max(sheet.columns, column + 1);
+    // A text in the cell's own record: a shared table would hold every
+    // distinct text of the run. A cell's own text is at most 255 characters
+    // long; the rare longer one goes in the table.
+    constexpr qsizetype longestLabel = 255;
+    BiffRecord record(text.size() > longestLabel ? 0x00FD : 0x0204);
+    record.u16(quint16(row)).u16(quint16(column)).u16(format);
+    if (text.size() > longestLabel)
+        record.u32(m_strings.add(text));
+    else
+        record.u16(quint16(text.size())).u8(0x01).utf16(text);
+    record.writeTo(m_file.body(cells));
+    m_sheet.rows = std::max(m_sheet.rows, row + 1);
+    m_sheet.columns = std::max(m_sheet.columns, column + 1);
 }
 
 void XlsWorkbook::merge(int row, int firstColumn, int lastColumn) {
-    m_sheets.back().merges.append({quint16(row), quint16(firstColumn), quint16(lastColumn)});
+    m_sheet.merges.append({quint16(row), quint16(firstColumn), quint16(lastColumn)});
+    if (m_sheet.merges.size() == mergesPerRecord) {
+        mergedCells(m_sheet.merges).writeTo(m_file.body(merges));
+        m_sheet.merges.clear();
+    }
 }
 
 void XlsWorkbook::breakPageAt(int row) {
-    m_sheets.back().breaks.append(quint16(row));
+    m_sheet.breaks.append(quint16(row));
 }
 
 quint32 XlsWorkbook::addPicture(const QByteArray& png) {
@@ -181,7 +213,7 @@ quint32 XlsWorkbook::addPicture(const QByteArray& png) {
 }
 
 void XlsWorkbook::placePicture(quint32 picture, const XlsAnchor& anchor) {
-    m_sheets.back().pictures.append({picture, anchor});
+    m_drawing.place(picture, anchor);
 }
 
 quint16 XlsWorkbook::textFormat(const ElementFont& element, TextAlignment alignment) {
@@ -206,8 +238,7 @@ quint16 XlsWorkbook::textFormat(const ElementFont& element, TextAlignment alignm
     return quint16(plainFormat + 1 + formatAt);
 }
 
-void XlsWorkbook::appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets,
-                                const std::vector<QList<XlsPicture>>& pictures) const {
+void XlsWorkbook::appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets) const {
     appendBof(stream, globalsType);
     BiffRecord(0x0042).u16(1200).appendTo(stream); // texts in UTF-16
     BiffRecord(0x003D)
@@ -232,24 +263,25 @@ void XlsWorkbook::appendGlobals(QByteArray& stream, const QList<quint32>& sheetO
     for (const auto& [font, alignment] : m_formats)
         appendFormat(stream, font, alignment, false);               // aligned at the top
     BiffRecord(0x0293).u16(0x8000).u8(0).u8(0xFF).appendTo(stream); // Normal
-    for (size_t i = 0; i < m_sheets.size(); ++i) {
+    for (qsizetype i = 0; i < m_sheetNames.size(); ++i) {
         BiffRecord(0x0085)
-            .u32(sheetOffsets.value(qsizetype(i)))
+            .u32(sheetOffsets.value(i))
             .u8(0)
             .u8(0)
-            .shortString(m_sheets[i].name)
+            .shortString(m_sheetNames[i])
             .appendTo(stream);
     }
     if (!m_drawing.isEmpty())
-        m_drawing.appendGroup(stream, pictures);
-    m_strings.appendRecords(stream);
+        m_drawing.appendGroup(stream);
+    if (!m_strings.isEmpty())
+        m_strings.appendRecords(stream);
     appendEof(stream);
 }
 
-QByteArray XlsWorkbook::sheetStream(size_t number,
-                                    const std::vector<QList<XlsPicture>>& pictures) const {
-    const Sheet& sheet = m_sheets[number];
-    QByteArray stream;
+XlsWorkbook::SheetJoins XlsWorkbook::sheetJoins() const {
+    const Sheet& sheet = m_sheet;
+    SheetJoins joins;
+    QByteArray& stream = joins.beforeCells;
     appendBof(stream, sheetType);
     if (sheet.laidOut) {
         // Rows not given a height are hidden.
@@ -296,9 +328,8 @@ QByteArray XlsWorkbook::sheetStream(size_t number,
         .u16(quint16(std::max<qsizetype>(sheet.columns, sheet.columnPixels.size())))
         .u16(0)
         .appendTo(stream);
-    stream.append(sheet.cells);
-    m_drawing.appendSheet(stream, pictures, number);
-    const bool first = number == 0;
+    m_drawing.appendSheetStart(joins.beforeShapes);
+    const bool first = m_sheetNames.size() == 1;
     BiffRecord(0x023E)
         .u16(quint16((sheet.laidOut ? 0x00B4 : 0x00B6) | (first ? 0x0600 : 0)))
         .u16(0)
@@ -307,52 +338,61 @@ QByteArray XlsWorkbook::sheetStream(size_t number,
         .u16(0)
         .u16(0)
         .u32(0)
-        .appendTo(stream);
-    constexpr qsizetype mergesPerRecord = 1026;
-    for (qsizetype at = 0; at < sheet.merges.size(); at += mergesPerRecord) {
-        const qsizetype count = std::min(mergesPerRecord, sheet.merges.size() - at);
-        BiffRecord merges(0x00E5);
-        merges.u16(quint16(count));
-        for (qsizetype i = at; i < at + count; ++i) {
-            const auto& [row, firstColumn, lastColumn] = sheet.merges[i];
-            merges.u16(row).u16(row).u16(firstColumn).u16(lastColumn);
-        }
-        merges.appendTo(stream);
-    }
-    appendEof(stream);
-    return stream;
+        .appendTo(joins.beforeMerges);
+    if (!sheet.merges.isEmpty())
+        mergedCells(sheet.merges).appendTo(joins.end);
+    appendEof(joins.end);
+    return joins;
 }
 
-QByteArray XlsWorkbook::stream() const {
-    // The sheets' positions are known once the globals before them are,
-    // whose size does not depend on them.
-    std::vector<QList<XlsPicture>> pictures;
-    for (const Sheet& sheet : m_sheets)
-        pictures.push_back(sheet.pictures);
-    QByteArray stream;
-    appendGlobals(stream, {}, pictures);
+void XlsWorkbook::noteFailure(const QString& reason) {
+    if (m_error.isEmpty())
+        m_error = reason;
+}
+
+void XlsWorkbook::finishSheet() {
+    const SheetJoins joins = sheetJoins();
+    QIODevice& done = m_file.body(sheetsDone);
+    done.write(joins.beforeCells);
+    noteFailure(m_file.moveSpool(cells, sheetsDone));
+    done.write(joins.beforeShapes);
+    noteFailure(m_file.moveSpool(shapes, sheetsDone));
+    done.write(joins.beforeMerges);
+    noteFailure(m_file.moveSpool(merges, sheetsDone));
+    done.write(joins.end);
+}
+
+QString XlsWorkbook::save() {
+    if (!m_error.isEmpty())
+        return cannotWrite(m_path, m_error);
+    const SheetJoins joins = sheetJoins();
+    // The sheets' places are known once the globals before them are, whose
+    // size does not depend on them.
+    QByteArray globals;
+    appendGlobals(globals, {});
     QList<quint32> offsets;
-    QByteArray sheets;
-    for (size_t i = 0; i < m_sheets.size(); ++i) {
-        offsets.append(quint32(stream.size() + sheets.size()));
-        sheets.append(sheetStream(i, pictures));
-    }
-    stream.clear();
-    appendGlobals(stream, offsets, pictures);
-    stream.append(sheets);
-    return stream;
-}
+    for (const qint64 start : std::as_const(m_sheetStarts))
+        offsets.append(quint32(globals.size() + start));
+    globals.clear();
+    appendGlobals(globals, offsets);
+    qint64 size = globals.size() + joins.beforeCells.size() + joins.beforeShapes.size() +
+                  joins.beforeMerges.size() + joins.end.size();
+    for (int spool = 0; spool < spoolCount; ++spool)
+        size += m_file.body(spool).size();
+    // A stream this short would belong in the compound file's mini stream:
+    // nothing reads past the last sheet's end.
+    constexpr qint64 shortest = 4096;
+    const QByteArray padding(std::max(qint64(0), shortest - size), '\0');
+    size += padding.size();
 
-QString XlsWorkbook::save(const QString& path) const {
     CompoundFile compound;
-    compound.addStream(u"Workbook"_s, stream());
+    compound.addOuterStream(u"Workbook"_s, size);
     compound.addStream(u"\x05SummaryInformation"_s, summaryInformation(m_settings));
-    AtomicFile file(path);
-    if (const QString reason = file.open(); !reason.isEmpty())
-        return cannotWrite(path, reason);
-    file.device().write(compound.bytes());
-    const QString reason = file.commit();
-    return reason.isEmpty() ? QString() : cannotWrite(path, reason);
+    const CompoundFile::Parts container = compound.parts();
+    const QString reason =
+        m_file.commit({container.before + globals, joins.beforeCells, joins.beforeShapes,
+                       joins.beforeMerges, joins.end + padding + container.after});
+    return reason.isEmpty() ? QString() : cannotWrite(m_path, reason);
 }
 
 } // namespace zimbrel

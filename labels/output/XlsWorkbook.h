@@ -1,28 +1,33 @@
 #pragma once
 
+#include "SpooledDocument.h"
 #include "XlsDrawing.h"
 #include "XlsStrings.h"
 #include "labels/definition/PrintSettings.h"
 #include "labels/definition/ReportElement.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <utility>
-#include <vector>
 
 namespace zimbrel {
 
-// An Excel 97-2003 workbook (BIFF8) of text cells, built in memory sheet
-// after sheet, each sheet row after row, and saved in a compound file with
-// the settings' document properties.
+// An Excel 97-2003 workbook (BIFF8) of text cells, written sheet after
+// sheet, each sheet row after row, in a compound file with the settings'
+// document properties. The sheets' records wait in temporary files beside
+// the target as they come, so that a run of any length is not held in
+// memory; the workbook's globals, which list the sheets' places, the fonts
+// and the pictures, go before them at save().
 class XlsWorkbook {
 public:
-    explicit XlsWorkbook(XlsSettings settings)
-        : m_settings(std::move(settings)) {}
+    XlsWorkbook(XlsSettings settings, const QString& path);
+
+    // The error's text when the file cannot be written, else empty.
+    QString open();
 
     // What one sheet holds.
     static constexpr int maxRows = 65536;
@@ -37,7 +42,8 @@ public:
     // The sheet prints as laid out: A4 portrait, scale 100 %, margins 0, no
     // gridlines, and only the rows given a height show.
     void printAsLaidOut();
-    // Sizes in pixels at 96 dpi; the row's before its cells.
+    // Sizes in pixels at 96 dpi; the columns' before the rows, the row's
+    // before its cells.
     void setColumnWidth(int column, double pixels);
     void setRowHeight(int row, double pixels);
     void addText(int row, int column, const QString& text, quint16 format = plainFormat);
@@ -52,23 +58,28 @@ public:
     // The format of a text in that font and alignment, top-aligned.
     quint16 textFormat(const ElementFont& font, TextAlignment alignment);
 
-    // The "Workbook" stream.
-    QByteArray stream() const;
-    // Writes the compound file of the stream and the document properties;
-    // the error's text when that fails, else empty.
-    QString save(const QString& path) const;
+    // Puts the workbook in place of the target; the error's text when that
+    // fails (the target then stays as it was), else empty.
+    QString save();
 
 private:
+    // The temporary files: the sheets done, and the current sheet's cells,
+    // its shapes after the first and its full MERGEDCELLS records.
+    enum Spool { sheetsDone, cells, shapes, merges, spoolCount };
+    // The current sheet's records around those in its spools.
+    struct SheetJoins {
+        QByteArray beforeCells;
+        QByteArray beforeShapes;
+        QByteArray beforeMerges;
+        QByteArray end;
+    };
     struct Sheet {
-        QString name;
         bool laidOut = false;
         QList<double> columnPixels;
-        QByteArray cells; // ROW and LABELSST records, in row order
         int rows = 0;
         int columns = 0;
         QList<quint16> breaks;
-        QList<std::array<quint16, 3>> merges; // row, first and last column
-        QList<XlsPicture> pictures;
+        QList<std::array<quint16, 3>> merges; // row, first and last column; not yet spooled
     };
     struct Font {
         QString name;
@@ -80,17 +91,22 @@ private:
         friend bool operator==(const Font&, const Font&) = default;
     };
 
-    void appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets,
-                       const std::vector<QList<XlsPicture>>& pictures) const;
-    QByteArray sheetStream(size_t sheet, const std::vector<QList<XlsPicture>>& pictures) const;
+    void appendGlobals(QByteArray& stream, const QList<quint32>& sheetOffsets) const;
+    SheetJoins sheetJoins() const;
+    void finishSheet();
+    void noteFailure(const QString& reason);
 
     XlsSettings m_settings;
-    std::vector<Sheet> m_sheets;
+    QString m_path;
+    SpooledDocument m_file;
+    Sheet m_sheet;
+    QStringList m_sheetNames;
+    QList<qint64> m_sheetStarts; // where each sheet begins after the globals
     XlsStrings m_strings;
     XlsDrawing m_drawing;
     QList<Font> m_fonts;
     QList<std::pair<quint16, quint8>> m_formats; // font, horizontal alignment
-    QHash<QString, quint16> m_formatNumbers;
+    QString m_error;                             // the first spool's failure
 };
 
 } // namespace zimbrel

@@ -15,7 +15,8 @@ namespace zimbrel::test {
 namespace {
 
 // The formats whose head is written once every page is out (a Word
-// document's compound file ends in its allocation tables).
+// document's or an Excel 97 workbook's compound file ends in its allocation
+// tables).
 struct SpooledFormat {
     const char* name;
     const char* start;
@@ -80,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, SpooledFile,
                                                        "</html>\n"},
                                          SpooledFormat{"RTF", "{\\rtf1", "}\n"},
                                          SpooledFormat{"DOC", "\xD0\xCF\x11\xE0", ""},
-                                         SpooledFormat{"DOCFORM", "\xD0\xCF\x11\xE0", ""}),
+                                         SpooledFormat{"DOCFORM", "\xD0\xCF\x11\xE0", ""},
+                                         SpooledFormat{"XLSData", "\xD0\xCF\x11\xE0", ""},
+                                         SpooledFormat{"XLSReport", "\xD0\xCF\x11\xE0", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

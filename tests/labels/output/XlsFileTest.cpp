@@ -90,16 +90,33 @@ QList<Page> namedPages(int labels) {
     return pages;
 }
 
+// A workbook this short is padded to the least size of a stream outside the
+// compound file's mini stream; a text longer than a cell's own record takes
+// goes in the shared string table. Both readers read it whole.
+TEST(XlsData, AWorkbookOfOneShortRowWithALongTextIsWhole) {
+    const QString name = u"ANA"_s + u" MARIA"_s.repeated(50);
+    QList<Page> pages = namedPages(1);
+    std::get<TextItem>(pages[0].items[0]).lines = {name};
+    const QTemporaryDir dir;
+    const QString path = writtenIn(u"XLSData"_s, pages, dir.path());
+    const QList<ConvertedSheet> sheets = sheetsConvertedByLibreOffice(path, dir.filePath(u"csv"_s));
+    ASSERT_EQ(sheets.size(), 1);
+    const QList<QStringList> cells = cellsOf(sheets[0].path);
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[1].value(0), name);
+    EXPECT_EQ(xls2csvCells(path), cells);
+}
+
 // A run longer than a sheet goes on on a second sheet, under the header
 // again; the workbook is large enough to need the compound file's
-// allocation table beyond the 109 sectors its header lists.
+// allocation table beyond the 109 sectors its header lists. Both readers
+// read every text: xls2csv takes a text's number in a shared table for 16
+// bits, and there are more texts than that.
 TEST(XlsData, ContinuesOnAnotherSheetWhereASheetsRowsRunOut) {
     constexpr int labels = 70000;
     const QTemporaryDir dir;
     const QString path = writtenIn(u"XLSData"_s, namedPages(labels), dir.path());
     EXPECT_GT(QFileInfo(path).size(), 109 * 128 * 512);
-    // xls2csv takes a text's number in the shared table for 16 bits, and
-    // these are more: LibreOffice reads them.
     const QList<ConvertedSheet> sheets = sheetsConvertedByLibreOffice(path, dir.filePath(u"csv"_s));
     ASSERT_EQ(sheets.size(), 2);
     EXPECT_EQ(sheets[0].name, u"Report"_s);
@@ -125,6 +142,7 @@ TEST(XlsData, ContinuesOnAnotherSheetWhereASheetsRowsRunOut) {
             ADD_FAILURE() << "row of " << record << ": " << qPrintable(rows[record].join(u','));
     }
     EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(xls2csvCells(path) == first + second);
 }
 
 // A sheet holds 1,026 page breaks: the report goes on on another sheet,

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -137,6 +138,32 @@ TEST(XlsReport, StoresTheEmblemOnce) {
     QFile file(convertedReport(u"XLSReport").path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\x89PNG\r\n"), 1);
+}
+
+// The numbers of the sheet's shapes (the records of Office drawing shapes
+// whose instance is `shapeType`), in file order.
+QList<quint32> shapeNumbers(const QByteArray& file, quint16 shapeType) {
+    QByteArray header;
+    header.append(char(0x02 | (shapeType & 0x0F) << 4)).append(char(shapeType >> 4));
+    header.append("\x0A\xF0\x08\x00\x00\x00", 6);
+    QList<quint32> numbers;
+    for (qsizetype at = file.indexOf(header); at >= 0; at = file.indexOf(header, at + 1))
+        numbers.append(qFromLittleEndian<quint32>(file.constData() + at + header.size()));
+    return numbers;
+}
+
+// The pictures' shapes are numbered on from the group shape of their
+// drawing, as the drawing group counts them.
+TEST(XlsReport, NumbersThePicturesOnFromTheirDrawingsGroup) {
+    QFile file(convertedReport(u"XLSReport").path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QList<quint32> groups = shapeNumbers(bytes, 0);
+    ASSERT_EQ(groups.size(), 1);
+    const QList<quint32> pictures = shapeNumbers(bytes, 75);
+    ASSERT_EQ(pictures.size(), formatChildren().size()); // an emblem a label
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(pictures[i], groups[0] + 1 + quint32(i));
 }
 
 // Every line of text and every picture has a cell of its own, which begins
