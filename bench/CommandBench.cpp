@@ -9,10 +9,10 @@
 // the floor, peak memory flat from 1,000 to 100,000 children.
 //
 // glabels-3-batch comes from the Debian package glabels (apt-get install
-// glabels); without it its column is left out. It needs no display. Its time
-// grows with the square of the children, so by default it is run at 1,000,
-// 2,000 and 4,000 and its time at 10,000 is the parabola through those three
-// (marked "~"); --glabels-full runs it at 10,000 too (about an hour).
+// glabels); without it its column is left out. It needs no display. It
+// grows faster than the children, in time and still more in memory: at
+// 10,000 about 7 minutes of processor time and 11 GB; --quick leaves that
+// run out. Its growth steepens, so no estimate stands in for it.
 // Ours and the floor: medians of three runs; glabels: one run. Processor
 // time (user and system) beside wall time, as the fairer figure on a busy
 // machine.
@@ -42,7 +42,6 @@ struct Cost {
     double seconds = 0;
     double cpuSeconds = 0;
     double peakMiB = 0;
-    bool estimated = false;
 };
 
 bool save(const QString& path, const QByteArray& bytes) {
@@ -121,39 +120,12 @@ private:
     QString m_glabels;
 };
 
-// The time at x on the parabola through three measured points.
-double parabola(const std::array<double, 3>& xs, const std::array<double, 3>& ys, double x) {
-    double y = 0;
-    for (int i = 0; i < 3; ++i) {
-        double term = ys[i];
-        for (int j = 0; j < 3; ++j) {
-            if (j != i)
-                term *= (x - xs[j]) / (xs[i] - xs[j]);
-        }
-        y += term;
-    }
-    return y;
-}
-
-// glabels at 10,000 from its runs at 1,000, 2,000 and 4,000.
-Cost extrapolated(const std::array<std::optional<Cost>, 5>& glabels, int count) {
-    const std::array<double, 3> xs{1000, 2000, 4000};
-    Cost cost;
-    cost.seconds =
-        parabola(xs, {glabels[0]->seconds, glabels[1]->seconds, glabels[2]->seconds}, count);
-    cost.cpuSeconds = parabola(
-        xs, {glabels[0]->cpuSeconds, glabels[1]->cpuSeconds, glabels[2]->cpuSeconds}, count);
-    cost.estimated = true;
-    return cost;
-}
-
 QString cell(const std::optional<Cost>& cost) {
     if (!cost)
         return u"%1 %2 %3"_s.arg(u"-"_s, 8).arg(u"-"_s, 8).arg(u"-"_s, 8);
-    return u"%1%2 %3 %4"_s.arg(cost->estimated ? u"~"_s : u" "_s)
-        .arg(cost->seconds, 7, 'f', 2)
+    return u"%1 %2 %3"_s.arg(cost->seconds, 8, 'f', 2)
         .arg(cost->cpuSeconds, 8, 'f', 2)
-        .arg(cost->estimated ? u"-"_s : QString::number(cost->peakMiB, 'f', 1), 8);
+        .arg(cost->peakMiB, 8, 'f', 1);
 }
 
 QString ratios(const std::optional<Cost>& a, const std::optional<Cost>& b) {
@@ -168,7 +140,7 @@ QString ratios(const std::optional<Cost>& a, const std::optional<Cost>& b) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    const bool glabelsFull = arguments.contains(u"--glabels-full"_s);
+    const bool quick = arguments.contains(u"--quick"_s);
     // --keep FOLDER: the data files and the last PDFs stay there, to be looked at.
     const qsizetype keep = arguments.indexOf(u"--keep"_s);
     const QTemporaryDir dir;
@@ -181,25 +153,20 @@ int main(int argc, char** argv) {
                     "left out.\n");
 
     const std::array counts{1000, 2000, 4000, 10000, 100000};
-    std::array<std::optional<Cost>, counts.size()> glabels;
     std::printf("children  zimbrel-labels              floor_labels                "
                 "glabels-3-batch             ours/floor     glabels/ours\n"
                 "          wall s    cpu s  peak MiB   wall s    cpu s  peak MiB   "
                 "wall s    cpu s  peak MiB    wall    cpu    wall    cpu\n");
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const int count = counts[i];
+    for (const int count : counts) {
         bench.writeChildren(count);
         const std::optional<Cost> ours = bench.ours(count);
         const std::optional<Cost> floor = bench.floor(count);
-        if (bench.hasGlabels() && count <= 4000)
-            glabels[i] = bench.glabels(count);
-        else if (bench.hasGlabels() && count == 10000 && glabelsFull)
-            glabels[i] = bench.glabels(count);
-        else if (bench.hasGlabels() && count == 10000 && glabels[0] && glabels[1] && glabels[2])
-            glabels[i] = extrapolated(glabels, count);
+        std::optional<Cost> glabels;
+        if (bench.hasGlabels() && (count <= 4000 || (count == 10000 && !quick)))
+            glabels = bench.glabels(count);
         std::printf("%7d  %s  %s  %s  %s  %s\n", count, qPrintable(cell(ours)),
-                    qPrintable(cell(floor)), qPrintable(cell(glabels[i])),
-                    qPrintable(ratios(ours, floor)), qPrintable(ratios(glabels[i], ours)));
+                    qPrintable(cell(floor)), qPrintable(cell(glabels)),
+                    qPrintable(ratios(ours, floor)), qPrintable(ratios(glabels, ours)));
         std::fflush(stdout);
     }
     std::printf("goals: ours/floor at most 1.30; glabels/ours at least 15 at 1,000 and 200 at "
