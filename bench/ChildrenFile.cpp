@@ -25,7 +25,7 @@ QString childName(int index) {
     return u"%1 %2 %3"_s.arg(pick(first, index), pick(last, index / 12)).arg(index);
 }
 
-QByteArray childrenFile(int childCount) {
+zimbrel::DataPacket childrenPacket(int childCount) {
     const QStringList churches{u"IGREJA BATISTA CENTRAL"_s, u"COMUNIDADE SÃO JOSÉ"_s,
                                u"PARÓQUIA NOSSA SENHORA APARECIDA"_s, u"ASSEMBLEIA DE DEUS"_s};
     const QStringList years{u"Escolinha"_s, u"Pré Escola"_s, u"1º Ano"_s, u"2º Ano"_s,
@@ -40,5 +40,20 @@ QByteArray childrenFile(int childCount) {
                              QString::number(2 + 2 * (i % 7)), pick(years, i / 3),
                              i % 2 ? u"Masculino"_s : u"Feminino"_s});
     }
-    return zimbrel::writeXmlPacket(packet);
+    return packet;
+}
+
+QByteArray childrenFile(int childCount) {
+    return zimbrel::writeXmlPacket(childrenPacket(childCount));
+}
+
+QByteArray childrenCsv(int childCount) {
+    const zimbrel::DataPacket packet = childrenPacket(childCount);
+    QStringList names;
+    for (const zimbrel::PacketField& field : packet.fields)
+        names.append(field.name);
+    QByteArray csv = names.join(u',').toUtf8() + '\n';
+    for (qsizetype i = 0; i < packet.recordCount(); ++i)
+        csv += packet.record(i).join(u',').toUtf8() + '\n';
+    return csv;
 }

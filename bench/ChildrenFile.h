@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/DataPacket.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,6 +9,13 @@
 // Portuguese names, each ending in its index so that no two are alike.
 QString childName(int index);
 
-// A data file in XML form with that many children of plausible Portuguese
-// names, churches, sizes and school years.
+// That many children of plausible Portuguese names, churches, sizes and
+// school years.
+zimbrel::DataPacket childrenPacket(int childCount);
+
+// Those children as a data file in XML form.
 QByteArray childrenFile(int childCount);
+
+// The same children as CSV, a header of the field names and then a line for
+// each; no value holds a comma or a quote.
+QByteArray childrenCsv(int childCount);

@@ -12,11 +12,9 @@
 
 #include "Measures.h"
 #include "OutputRuns.h"
+#include "PdfFloor.h"
 #include "labels/definition/BuiltInDefinition.h"
-#include "labels/layout/DeviceUnits.h"
-#include "labels/layout/MeasuringDevice.h"
 #include "labels/layout/RegisterRecordSource.h"
-#include "labels/layout/ReportFont.h"
 #include "labels/output/PageImage.h"
 #include "labels/output/PictureOutput.h"
 #include "labels/output/SelectedPageStream.h"
@@ -24,16 +22,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-#include <variant>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,78 +46,17 @@ QList<Page> allPages(const LabelDefinition& definition, Register& data) {
     return pages;
 }
 
-// What the floor draws: text at its baseline, or a picture in its box, in
-// the measuring device's dots.
-struct FloorText {
-    QPointF at;
-    QString text;
-    QFont font;
-    QColor colour;
-};
-struct FloorPicture {
-    QRectF box;
-    QImage picture;
-};
-using FloorItem = std::variant<FloorText, FloorPicture>;
-
-// Where each line's baseline falls, worked out here so the floor need not.
-std::vector<std::vector<FloorItem>> floorPages(const QList<Page>& pages) {
-    const MeasuringDevice measuring;
-    const DeviceUnits units(measuring);
-    std::vector<std::vector<FloorItem>> floor;
-    for (const Page& page : pages) {
-        std::vector<FloorItem>& items = floor.emplace_back();
-        for (const PageItem& item : page.items) {
-            if (const auto* picture = std::get_if<PictureItem>(&item)) {
-                items.push_back(FloorPicture{units.rect(picture->box), picture->picture});
-                continue;
-            }
-            const auto& text = std::get<TextItem>(item);
-            const QFont font = measuredFont(text.font);
-            const QFontMetricsF metrics(font, &measuring);
-            const QRectF box = units.rect(text.box);
-            const double lineHeight =
-                text.lineHeight == Micrometres() ? box.height() : units.y(text.lineHeight);
-            for (qsizetype i = 0; i < text.lines.size(); ++i) {
-                double left = box.left();
-                const double free = box.width() - metrics.horizontalAdvance(text.lines[i]);
-                if (text.alignment == TextAlignment::RightJustified)
-                    left += free;
-                else if (text.alignment == TextAlignment::Centered)
-                    left += free / 2;
-                items.push_back(
-                    FloorText{QPointF(left, box.top() + double(i) * lineHeight + metrics.ascent()),
-                              text.lines[i], font, toQColor(text.font.color)});
-            }
-        }
-    }
+std::vector<FloorPage> floorPages(const QList<Page>& pages) {
+    std::vector<FloorPage> floor;
+    for (const Page& page : pages)
+        floor.push_back(floorPage(page));
     return floor;
 }
 
-void writeFloorPdf(const std::vector<std::vector<FloorItem>>& pages, QSizeF paper,
-                   const QString& path) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF());
-    QPainter painter(&writer);
-    const double scale = double(writer.logicalDpiX()) / MeasuringDevice::dotsPerInch;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        painter.save();
-        painter.scale(scale, scale);
-        for (const FloorItem& item : pages[i]) {
-            if (const auto* text = std::get_if<FloorText>(&item)) {
-                painter.setFont(text->font);
-                painter.setPen(text->colour);
-                painter.drawText(text->at, text->text);
-            } else {
-                const auto& picture = std::get<FloorPicture>(item);
-                painter.drawImage(picture.box, picture.picture);
-            }
-        }
-        painter.restore();
-    }
+void writeFloorPdf(const std::vector<FloorPage>& pages, QSizeF paper, const QString& path) {
+    FloorPdf pdf(path, paper);
+    for (const FloorPage& page : pages)
+        pdf.draw(page);
 }
 
 void writeFloorPictures(const QList<Page>& pages, const QString& folder) {
