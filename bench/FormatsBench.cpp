@@ -4,7 +4,7 @@
 // the PDF path in the same run (goal: each at most 2 times its time); and
 // the peak resident size's growth over a run of 1,000 and of 10,000
 // children in each, each in a fresh process (goal: flat). Offscreen; times
-// are medians of three.
+// are medians of three. Format names given as arguments time those alone.
 
 #include "Measures.h"
 #include "OutputRuns.h"
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
                 "peak 10k MiB");
     std::printf("%-16s %9.0f %9.2f %14.1f %14.1f\n", "PDF", pdf, 1.0,
                 peakGrowthInOwnProcess(u"PDF"_s, 1000), peakGrowthInOwnProcess(u"PDF"_s, 10000));
-    for (const QString& format : documentFormats) {
+    const QStringList chosen = application.arguments().mid(1);
+    for (const QString& format : chosen.isEmpty() ? documentFormats : chosen) {
         const double time = writeTime(format, data, dir);
         if (time < 0) {
             std::printf("%-16s %9s\n", qPrintable(format), "failed");

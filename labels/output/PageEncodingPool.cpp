@@ -6,16 +6,12 @@
 
 namespace zimbrel {
 
-PageEncodingPool::PageEncodingPool(const QList<Page>& pages, Encode encode)
-    : m_pages(pages)
-    , m_encode(std::move(encode))
-    , m_bytes(std::size_t(pages.size()))
-    , m_ready(std::size_t(pages.size())) {
-    const int threads = int(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()),
-                                                std::max<qsizetype>(1, pages.size())));
-    // Twice the threads ahead, so none waits while the pages in order are
-    // written out.
-    m_ahead = std::size_t(2 * threads);
+PageEncodingPool::PageEncodingPool(Encode encode)
+    : m_encode(std::move(encode)) {
+    const int threads = std::max(1, QThread::idealThreadCount());
+    // Twice the threads, so none waits while the pages in order are written
+    // out.
+    m_capacity = 2 * threads;
     for (int i = 0; i < threads; ++i)
         m_threads.emplace_back(&PageEncodingPool::work, this);
 }
@@ -30,32 +26,40 @@ PageEncodingPool::~PageEncodingPool() {
         thread.join();
 }
 
+void PageEncodingPool::add(Page page) {
+    {
+        const std::lock_guard lock(m_mutex);
+        Q_ASSERT(m_given - m_taken < m_capacity);
+        m_waiting.push_back(std::move(page));
+        m_done.emplace_back();
+        ++m_given;
+    }
+    m_changed.notify_all();
+}
+
 QByteArray PageEncodingPool::takeNext() {
     std::unique_lock lock(m_mutex);
-    const auto index = std::size_t(m_taken);
-    m_changed.wait(lock, [&] { return bool(m_ready[index]); });
+    Q_ASSERT(m_taken < m_given);
+    m_changed.wait(lock, [&] { return m_done.front().has_value(); });
+    QByteArray bytes = std::move(*m_done.front());
+    m_done.pop_front();
     ++m_taken;
-    QByteArray bytes = std::exchange(m_bytes[index], QByteArray());
-    lock.unlock();
-    m_changed.notify_all();
     return bytes;
 }
 
 void PageEncodingPool::work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [&] {
-            return m_stopping || m_next >= m_pages.size() ||
-                   std::size_t(m_next - m_taken) < m_ahead;
-        });
-        if (m_stopping || m_next >= m_pages.size())
+        m_changed.wait(lock, [&] { return m_stopping || !m_waiting.empty(); });
+        if (m_stopping)
             return;
-        const qsizetype index = m_next++;
+        const Page page = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        const qsizetype index = m_takenUp++;
         lock.unlock();
-        QByteArray bytes = m_encode(m_pages[index]);
+        QByteArray bytes = m_encode(page);
         lock.lock();
-        m_bytes[std::size_t(index)] = std::move(bytes);
-        m_ready[std::size_t(index)] = true;
+        m_done[std::size_t(index - m_taken)] = std::move(bytes);
         m_changed.notify_all();
     }
 }

@@ -1,13 +1,12 @@
 #include "PageMetafile.h"
 
+#include "EmfBitmap.h"
 #include "EmfRecordWriter.h"
 #include "labels/layout/DeviceUnits.h"
 #include "labels/layout/MeasuringDevice.h"
 #include "labels/layout/Page.h"
 #include "labels/render/MeasuredFont.h"
 #include "labels/render/PlacedLines.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -81,17 +80,6 @@ double referenceX(TextAlignment alignment, const PlacedLine& line) {
     return line.origin.x();
 }
 
-// A picture's colours on white paper: a bitmap record has no alpha.
-QImage onPaper(const QImage& picture) {
-    if (!picture.hasAlphaChannel())
-        return picture;
-    QImage paper(picture.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, picture);
-    return paper;
-}
-
 // The page's records, the graphic state written only when it changes.
 class PageRecords {
 public:
@@ -135,7 +123,7 @@ public:
             m_records.saveState();
             m_records.intersectClip(logical(clip));
         }
-        m_records.picture(deviceDots(logical(box)), logical(box), onPaper(picture.picture));
+        m_records.picture(deviceDots(logical(box)), logical(box), bitmapOf(picture.picture));
         if (overflows)
             m_records.restoreState();
     }
@@ -160,6 +148,18 @@ private:
         }
         select(m_font, known->handle);
         return *known->measured;
+    }
+
+    // Every label of a page shows the same picture, the bitmap made once.
+    const EmfBitmap& bitmapOf(const QImage& picture) {
+        const qint64 key = picture.cacheKey();
+        auto known = std::find_if(m_bitmaps.begin(), m_bitmaps.end(),
+                                  [&](const auto& bitmap) { return bitmap.first == key; });
+        if (known == m_bitmaps.end()) {
+            m_bitmaps.emplace_back(key, EmfBitmap::of(picture));
+            known = std::prev(m_bitmaps.end());
+        }
+        return known->second;
     }
 
     quint32 brushFor(QColor color) {
@@ -191,6 +191,7 @@ private:
     const DeviceUnits m_units{m_measuring};
     std::vector<Font> m_fonts;
     std::vector<std::pair<QColor, quint32>> m_brushes;
+    std::vector<std::pair<qint64, EmfBitmap>> m_bitmaps;
     quint32 m_nextHandle = 1;
     quint32 m_font = 0;
     quint32 m_brush = 0;
