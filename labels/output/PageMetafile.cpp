@@ -8,6 +8,8 @@
 #include "labels/render/MeasuredFont.h"
 #include "labels/render/PlacedLines.h"
 
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -37,8 +39,13 @@ EmfRect deviceDots(const EmfRect& rect) {
 }
 
 // Each character's advance to the next, in whole dots that add up to the
-// line's advance as the layout measured it.
-QList<qint32> advancesOf(const QFontMetricsF& metrics, const QString& characters) {
+// line's advance as the layout measured it. The line is shaped once, each
+// character's end read from it, rather than each of its beginnings shaped.
+QList<qint32> advancesOf(const QFont& font, const QString& characters) {
+    QTextLayout layout(characters, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
     QList<qint32> advances;
     advances.reserve(characters.size());
     qint32 reached = 0;
@@ -47,7 +54,7 @@ QList<qint32> advancesOf(const QFontMetricsF& metrics, const QString& characters
             advances.append(0);
             continue;
         }
-        const auto end = qint32(std::lround(metrics.horizontalAdvance(characters.left(i))));
+        const auto end = qint32(std::lround(line.cursorToX(int(i))));
         advances.append(end - reached);
         reached = end;
     }
@@ -92,7 +99,7 @@ public:
             select(m_brush, brushFor(toQColor(text.background)));
             m_records.rectangle(logical(box));
         }
-        MeasuredFont& font = select(text.font);
+        Font& font = select(text.font);
         if (m_textColor != toQColor(text.font.color)) {
             m_textColor = toQColor(text.font.color);
             m_records.setTextColor(m_textColor);
@@ -102,14 +109,14 @@ public:
             m_align = align;
             m_records.setTextAlign(align);
         }
-        for (const PlacedLine& line : placedLines(text, m_units, font)) {
+        for (const PlacedLine& line : placedLines(text, m_units, *font.measured)) {
             if (line.overflows) {
                 m_records.saveState();
                 m_records.intersectClip(logical(box));
             }
             m_records.text(int(std::lround(referenceX(text.alignment, line))),
                            int(std::lround(line.baseline)), line.characters,
-                           advancesOf(font.metrics(), line.characters));
+                           font.advances(line.characters));
             if (line.overflows)
                 m_records.restoreState();
         }
@@ -129,7 +136,21 @@ public:
     }
 
 private:
-    MeasuredFont& select(const ElementFont& element) {
+    // A page repeats its captions and many values once per label.
+    struct Font {
+        std::unique_ptr<MeasuredFont> measured;
+        quint32 handle = 0;
+        QHash<QString, QList<qint32>> lines;
+
+        const QList<qint32>& advances(const QString& characters) {
+            auto known = lines.find(characters);
+            if (known == lines.end())
+                known = lines.insert(characters, advancesOf(measured->font(), characters));
+            return *known;
+        }
+    };
+
+    Font& select(const ElementFont& element) {
         auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& font) {
             return font.measured->element() == element;
         });
@@ -143,11 +164,11 @@ private:
                                           .underline = element.underline,
                                           .strikeOut = element.strikeOut,
                                           .charset = quint8(element.charset)});
-            m_fonts.push_back({std::move(measured), handle});
+            m_fonts.push_back({std::move(measured), handle, {}});
             known = std::prev(m_fonts.end());
         }
         select(m_font, known->handle);
-        return *known->measured;
+        return *known;
     }
 
     // Every label of a page shows the same picture, the bitmap made once.
@@ -180,11 +201,6 @@ private:
         selected = handle;
         m_records.selectObject(handle);
     }
-
-    struct Font {
-        std::unique_ptr<MeasuredFont> measured;
-        quint32 handle = 0;
-    };
 
     EmfRecordWriter& m_records;
     const MeasuringDevice m_measuring;
