@@ -195,7 +195,9 @@ void EmfRecordWriter::text(qint32 x, qint32 y, const QString& characters,
 void EmfRecordWriter::picture(const EmfRect& bounds, const EmfRect& destination,
                               const EmfBitmap& bitmap) {
     constexpr quint32 infoAt = 80;
-    constexpr quint32 infoBytes = 40;
+    constexpr quint32 headerBytes = 40;
+    const auto colours = quint32(bitmap.palette.size());
+    const quint32 infoBytes = headerBytes + 4 * colours;
     const auto bitsBytes = quint32(bitmap.rows.size());
     begin(stretchDIBits);
     rect(bounds);
@@ -209,18 +211,27 @@ void EmfRecordWriter::picture(const EmfRect& bounds, const EmfRect& destination,
     u32(infoBytes);
     u32(infoAt + infoBytes);
     u32(bitsBytes);
-    u32(0);          // the colours are RGB values
+    u32(0);          // the palette holds RGB values
     u32(0x00CC0020); // copied as they are
     i32(destination.right - destination.left);
     i32(destination.bottom - destination.top);
-    u32(infoBytes);
+    u32(headerBytes);
     i32(bitmap.width);
     i32(bitmap.height); // positive: the rows go bottom up
     u16(1);
-    u16(24);
+    u16(bitmap.bitsPerPixel);
     u32(0); // uncompressed
     u32(bitsBytes);
-    zeros(16); // no resolution, the whole colour range
+    u32(0); // no resolution
+    u32(0);
+    u32(colours); // all of them used and important
+    u32(0);
+    for (const QRgb colour : bitmap.palette) {
+        u8(quint8(qBlue(colour)));
+        u8(quint8(qGreen(colour)));
+        u8(quint8(qRed(colour)));
+        u8(0);
+    }
     m_bytes.append(bitmap.rows);
     end();
 }
