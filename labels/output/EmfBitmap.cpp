@@ -41,34 +41,34 @@ std::optional<QHash<QRgb, quint8>> paletteOf(const QImage& pixels) {
     return indexes;
 }
 
-void pad(QByteArray& rows, qsizetype used) {
-    rows.append((4 - used % 4) % 4, '\0');
-}
-
 } // namespace
 
+// Written pixel by pixel: Qt's conversions of a large picture go to its own
+// thread pool, which is no place for work already on a thread of ours.
 EmfBitmap EmfBitmap::of(const QImage& picture) {
     const QImage pixels = onPaper(picture);
-    EmfBitmap bitmap{pixels.width(), pixels.height(), 24, {}, {}};
-    bitmap.rows.reserve(qsizetype(bitmap.width * 3 + 3) / 4 * 4 * bitmap.height); // at most
-    if (const auto indexes = paletteOf(pixels)) {
-        bitmap.bitsPerPixel = 8;
+    const std::optional<QHash<QRgb, quint8>> indexes = paletteOf(pixels);
+    EmfBitmap bitmap{pixels.width(), pixels.height(), quint16(indexes ? 8 : 24), {}, {}};
+    const qsizetype rowBytes = (qsizetype(bitmap.width) * bitmap.bitsPerPixel / 8 + 3) / 4 * 4;
+    bitmap.rows = QByteArray(rowBytes * bitmap.height, '\0');
+    if (indexes) {
         bitmap.palette.resize(indexes->size());
         for (auto entry = indexes->cbegin(); entry != indexes->cend(); ++entry)
             bitmap.palette[entry.value()] = entry.key();
-        for (qint32 y = bitmap.height - 1; y >= 0; --y) {
-            const QRgb* row = rowOf(pixels, y);
-            for (qint32 x = 0; x < bitmap.width; ++x)
-                bitmap.rows.append(char(indexes->value(row[x] | 0xFF000000)));
-            pad(bitmap.rows, bitmap.width);
-        }
-        return bitmap;
     }
-    const QImage colours = pixels.convertToFormat(QImage::Format_BGR888);
-    const qsizetype used = qsizetype(bitmap.width) * 3;
-    for (qint32 y = bitmap.height - 1; y >= 0; --y) {
-        bitmap.rows.append(reinterpret_cast<const char*>(colours.constScanLine(y)), used);
-        pad(bitmap.rows, used);
+    char* out = bitmap.rows.data();
+    for (qint32 y = bitmap.height - 1; y >= 0; --y, out += rowBytes) {
+        const QRgb* row = rowOf(pixels, y);
+        char* at = out;
+        for (qint32 x = 0; x < bitmap.width; ++x) {
+            if (indexes) {
+                *at++ = char(indexes->value(row[x] | 0xFF000000));
+            } else {
+                *at++ = char(qBlue(row[x]));
+                *at++ = char(qGreen(row[x]));
+                *at++ = char(qRed(row[x]));
+            }
+        }
     }
     return bitmap;
 }
