@@ -149,7 +149,7 @@ QString AtomicFile::finish() {
 QString AtomicFile::commit() {
     if (const QString reason = finish(); !reason.isEmpty())
         return reason;
-    return place(m_target);
+    return place(m_target, true);
 }
 
 QString AtomicFile::commitAs(const QString& path) {
@@ -170,7 +170,7 @@ QString AtomicFile::commitAs(const QString& path) {
         ::unlink(m_temporary.constData());
         return reasonOf(error);
     }
-    return place(target);
+    return place(target, false);
 }
 
 QString AtomicFile::makeTemporary() {
@@ -185,22 +185,26 @@ QString AtomicFile::makeTemporary() {
     return {};
 }
 
-QString AtomicFile::place(const QByteArray& target) {
+QString AtomicFile::place(const QByteArray& target, bool syncingFolder) {
     m_finished = false;
     if (::rename(m_temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         ::unlink(m_temporary.constData());
         return reasonOf(error);
     }
+    if (syncingFolder)
+        syncFolder();
+    return {};
+}
 
-    // The rename itself reaches the disk only with the folder; the new file is
-    // in place already, so a failure here is not worth failing the write.
+// The rename itself reaches the disk only with the folder; the new file is in
+// place already, so a failure here is not worth failing the write.
+void AtomicFile::syncFolder() const {
     const int folderFd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return {};
 }
 
 QIODevice& AtomicFile::device() {

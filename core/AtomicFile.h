@@ -36,16 +36,18 @@ public:
     // temporary file beside the path given and refuses nothing yet; finish()
     // completes it and lets its descriptor go, so that many can wait;
     // commitAs() puts it in place under the name then known, refused as
-    // open() refuses its target.
+    // open() refuses its target. Its rename reaches the disk with the folder:
+    // syncFolder() once after the last of a run's names, not a sync each.
     QString openUnnamed();
     QString finish();
     QString commitAs(const QString& path);
+    void syncFolder() const;
 
 private:
     class Device;
 
     QString makeTemporary();
-    QString place(const QByteArray& target);
+    QString place(const QByteArray& target, bool syncingFolder);
     QString discard(int error);
 
     QByteArray m_target;

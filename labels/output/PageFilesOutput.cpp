@@ -32,13 +32,15 @@ QString writeUnnamed(const QString& chosen, const QByteArray& bytes, WrittenPage
 
 QString nameAll(const QString& chosen, WrittenPages& written) {
     const int count = int(written.size());
-    for (int i = 0; i < count; ++i) {
+    QString error;
+    for (int i = 0; i < count && error.isEmpty(); ++i) {
         const QString file = pictureFileName(chosen, count, i);
-        const QString reason = written[std::size_t(i)]->commitAs(file);
-        if (!reason.isEmpty())
-            return cannotWrite(file, reason);
+        if (const QString reason = written[std::size_t(i)]->commitAs(file); !reason.isEmpty())
+            error = cannotWrite(file, reason);
     }
-    return {};
+    if (count > 0)
+        written.front()->syncFolder(); // all the renames at once
+    return error;
 }
 
 } // namespace
