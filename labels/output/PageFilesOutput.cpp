@@ -17,17 +17,25 @@ namespace {
 
 using WrittenPages = std::vector<std::unique_ptr<AtomicFile>>;
 
-// The page's bytes in a finished temporary file beside the chosen name.
-QString writeUnnamed(const QString& chosen, const QByteArray& bytes, WrittenPages& written) {
+// A page in a finished temporary file beside the chosen name; neither the
+// file nor a reason when the page could not be encoded.
+struct WrittenPage {
+    std::unique_ptr<AtomicFile> file;
+    QString reason;
+};
+
+WrittenPage writeUnnamed(const QString& chosen, const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return {};
     auto file = std::make_unique<AtomicFile>(chosen);
     QString reason = file->openUnnamed();
     if (reason.isEmpty()) {
         file->device().write(bytes);
         reason = file->finish();
     }
-    if (reason.isEmpty())
-        written.push_back(std::move(file));
-    return reason;
+    if (!reason.isEmpty())
+        return {nullptr, reason};
+    return {std::move(file), {}};
 }
 
 QString nameAll(const QString& chosen, WrittenPages& written) {
@@ -51,11 +59,13 @@ PageFilesOutput::PageFilesOutput(FormatName format, PageEncoder encoder)
 
 QString PageFilesOutput::write(PageStream& stream, const QString& path,
                                const OutputProgress& progress) const {
-    // The pages are encoded side by side; the files go out one after another,
-    // so a cancelled run keeps exactly the pages told. The temporary files
-    // still unnamed go with `written` whichever way the run ends.
-    PageEncodingPool pool(m_encoder);
+    // The pages are encoded and written side by side, each to its temporary
+    // file; they are told out one after another, so a cancelled run keeps
+    // exactly the pages told. The temporary files still unnamed go with
+    // `written` and the pool whichever way the run ends.
     WrittenPages written;
+    PageEncodingPool<WrittenPage> pool(
+        [&](const Page& page) { return writeUnnamed(path, m_encoder(page)); });
     qsizetype given = 0;
     bool more = true;
     for (;;) {
@@ -69,13 +79,13 @@ QString PageFilesOutput::write(PageStream& stream, const QString& path,
         }
         if (given == qsizetype(written.size()))
             break;
-        const QByteArray bytes = pool.takeNext();
+        WrittenPage page = pool.takeNext();
         const int number = int(written.size()) + 1;
-        if (bytes.isEmpty())
+        if (!page.reason.isEmpty())
+            return cannotWrite(path, page.reason);
+        if (!page.file)
             return cannotWrite(path, u"a página %1 não pôde ser convertida."_s.arg(number));
-        const QString reason = writeUnnamed(path, bytes, written);
-        if (!reason.isEmpty())
-            return cannotWrite(path, reason);
+        written.push_back(std::move(page.file));
         if (!progress(number))
             break;
     }
