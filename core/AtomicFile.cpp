@@ -43,6 +43,19 @@ bool writeAll(int fd, const char* data, qint64 size) {
     return true;
 }
 
+// The refusal of a file about to be replaced, 0 when none, and the mode the
+// new file takes: the old one's, or a new file's. The rename would replace a
+// file whatever its own rights say; a file its owner made read-only, or
+// another user's, is left as it is.
+int refusalOf(const QByteArray& target, mode_t& mode) {
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing && (old.st_uid != ::geteuid() || !(old.st_mode & S_IWUSR)))
+        return EACCES;
+    mode = replacing ? old.st_mode & 07777 : newFileMode();
+    return 0;
+}
+
 } // namespace
 
 // Writes to the temporary file through a buffer of its own, as a document
@@ -98,9 +111,69 @@ AtomicFile::AtomicFile(const QString& path) {
 AtomicFile::~AtomicFile() {
     if (m_fd >= 0)
         discard(0);
+    else if (m_finished)
+        ::unlink(m_temporary.constData());
 }
 
 QString AtomicFile::open() {
+    if (const QString reason = makeTemporary(); !reason.isEmpty())
+        return reason;
+    mode_t mode = 0;
+    if (const int refused = refusalOf(m_target, mode); refused != 0)
+        return discard(refused);
+    if (::fchmod(m_fd, mode) != 0)
+        return discard(errno);
+    return {};
+}
+
+QString AtomicFile::openUnnamed() {
+    return makeTemporary();
+}
+
+QString AtomicFile::finish() {
+    if (m_fd < 0)
+        return reasonOf(EBADF);
+    if (const int error = m_device->flush(); error != 0)
+        return discard(error);
+    if (::fsync(m_fd) != 0)
+        return discard(errno);
+    if (::close(std::exchange(m_fd, -1)) != 0) {
+        const int error = errno;
+        ::unlink(m_temporary.constData());
+        return reasonOf(error);
+    }
+    m_finished = true;
+    return {};
+}
+
+QString AtomicFile::commit() {
+    if (const QString reason = finish(); !reason.isEmpty())
+        return reason;
+    return place(m_target, true);
+}
+
+QString AtomicFile::commitAs(const QString& path) {
+    if (m_fd >= 0) {
+        if (const QString reason = finish(); !reason.isEmpty())
+            return reason;
+    }
+    if (!m_finished)
+        return reasonOf(EBADF);
+    const QByteArray target =
+        QFile::encodeName(QFileInfo(resolvedFilePath(path)).absoluteFilePath());
+    mode_t mode = 0;
+    int error = refusalOf(target, mode);
+    if (error == 0 && ::chmod(m_temporary.constData(), mode) != 0)
+        error = errno;
+    if (error != 0) {
+        m_finished = false;
+        ::unlink(m_temporary.constData());
+        return reasonOf(error);
+    }
+    return place(target, false);
+}
+
+QString AtomicFile::makeTemporary() {
     std::error_code made;
     std::filesystem::create_directories(std::filesystem::path(m_folder.toStdString()), made);
     if (made)
@@ -108,41 +181,30 @@ QString AtomicFile::open() {
     m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
     if (m_fd < 0)
         return reasonOf(errno);
-
-    struct stat old {};
-    const bool replacing = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // The rename would replace a file whatever its own rights say; a file its
-    // owner made read-only, or another user's, is left as it is.
-    if (replacing && (old.st_uid != ::geteuid() || !(old.st_mode & S_IWUSR)))
-        return discard(EACCES);
-    if (::fchmod(m_fd, replacing ? old.st_mode & 07777 : newFileMode()) != 0)
-        return discard(errno);
     m_device = std::make_unique<Device>(m_fd);
     return {};
 }
 
-QString AtomicFile::commit() {
-    if (m_fd < 0)
-        return reasonOf(EBADF);
-    if (const int error = m_device->flush(); error != 0)
-        return discard(error);
-    if (::fsync(m_fd) != 0)
-        return discard(errno);
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0 || ::rename(m_temporary.constData(), m_target.constData()) != 0) {
+QString AtomicFile::place(const QByteArray& target, bool syncingFolder) {
+    m_finished = false;
+    if (::rename(m_temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         ::unlink(m_temporary.constData());
         return reasonOf(error);
     }
+    if (syncingFolder)
+        syncFolder();
+    return {};
+}
 
-    // The rename itself reaches the disk only with the folder; the new file is
-    // in place already, so a failure here is not worth failing the write.
+// The rename itself reaches the disk only with the folder; the new file is in
+// place already, so a failure here is not worth failing the write.
+void AtomicFile::syncFolder() const {
     const int folderFd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return {};
 }
 
 QIODevice& AtomicFile::device() {

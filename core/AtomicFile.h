@@ -31,15 +31,30 @@ public:
     // any write before it failed (the target then stays as it was).
     QString commit();
 
+    // For bytes whose name is known only once they are all written, as the
+    // files of a run named by how many pages it has: openUnnamed() makes the
+    // temporary file beside the path given and refuses nothing yet; finish()
+    // completes it and lets its descriptor go, so that many can wait;
+    // commitAs() puts it in place under the name then known, refused as
+    // open() refuses its target. Its rename reaches the disk with the folder:
+    // syncFolder() once after the last of a run's names, not a sync each.
+    QString openUnnamed();
+    QString finish();
+    QString commitAs(const QString& path);
+    void syncFolder() const;
+
 private:
     class Device;
 
+    QString makeTemporary();
+    QString place(const QByteArray& target, bool syncingFolder);
     QString discard(int error);
 
     QByteArray m_target;
     QByteArray m_folder;
     QByteArray m_temporary;
     int m_fd = -1;
+    bool m_finished = false; // the temporary file is whole and closed, not yet in place
     std::unique_ptr<Device> m_device;
 };
 

@@ -1,6 +1,6 @@
 #include "EmfRecordWriter.h"
 
-#include <QImage>
+#include "EmfBitmap.h"
 
 #include <bit>
 
@@ -193,46 +193,46 @@ void EmfRecordWriter::text(qint32 x, qint32 y, const QString& characters,
 }
 
 void EmfRecordWriter::picture(const EmfRect& bounds, const EmfRect& destination,
-                              const QImage& picture) {
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    const qint32 width = pixels.width();
-    const qint32 height = pixels.height();
-    const quint32 rowBytes = quint32(width * 3 + 3) / 4 * 4;
+                              const EmfBitmap& bitmap) {
     constexpr quint32 infoAt = 80;
-    constexpr quint32 infoBytes = 40;
+    constexpr quint32 headerBytes = 40;
+    const auto colours = quint32(bitmap.palette.size());
+    const quint32 infoBytes = headerBytes + 4 * colours;
+    const auto bitsBytes = quint32(bitmap.rows.size());
     begin(stretchDIBits);
     rect(bounds);
     i32(destination.left);
     i32(destination.top);
     i32(0);
     i32(0);
-    i32(width);
-    i32(height);
+    i32(bitmap.width);
+    i32(bitmap.height);
     u32(infoAt);
     u32(infoBytes);
     u32(infoAt + infoBytes);
-    u32(rowBytes * quint32(height));
-    u32(0);          // the colours are RGB values
+    u32(bitsBytes);
+    u32(0);          // the palette holds RGB values
     u32(0x00CC0020); // copied as they are
     i32(destination.right - destination.left);
     i32(destination.bottom - destination.top);
-    u32(infoBytes);
-    i32(width);
-    i32(height); // positive: the rows go bottom up
+    u32(headerBytes);
+    i32(bitmap.width);
+    i32(bitmap.height); // positive: the rows go bottom up
     u16(1);
-    u16(24);
+    u16(bitmap.bitsPerPixel);
     u32(0); // uncompressed
-    u32(rowBytes * quint32(height));
-    zeros(16); // no resolution, the whole colour range
-    for (qint32 y = height - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (qint32 x = 0; x < width; ++x) {
-            u8(quint8(qBlue(row[x])));
-            u8(quint8(qGreen(row[x])));
-            u8(quint8(qRed(row[x])));
-        }
-        zeros(rowBytes - quint32(width) * 3);
+    u32(bitsBytes);
+    u32(0); // no resolution
+    u32(0);
+    u32(colours); // all of them used and important
+    u32(0);
+    for (const QRgb colour : bitmap.palette) {
+        u8(quint8(qBlue(colour)));
+        u8(quint8(qGreen(colour)));
+        u8(quint8(qRed(colour)));
+        u8(0);
     }
+    m_bytes.append(bitmap.rows);
     end();
 }
 

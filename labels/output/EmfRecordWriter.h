@@ -5,9 +5,9 @@
 #include <QList>
 #include <QString>
 
-class QImage;
-
 namespace zimbrel {
+
+struct EmfBitmap;
 
 // A rectangle as a metafile holds it, edges included.
 struct EmfRect {
@@ -74,9 +74,9 @@ public:
     // At the reference point, placed there as the text alignment says, each
     // character advancing the next by its advance in logical units.
     void text(qint32 x, qint32 y, const QString& characters, const QList<qint32>& advances);
-    // The picture's colours, without their alpha, stretched over the
-    // destination; bounds in the reference device's dots.
-    void picture(const EmfRect& bounds, const EmfRect& destination, const QImage& picture);
+    // The bitmap stretched over the destination; bounds in the reference
+    // device's dots.
+    void picture(const EmfRect& bounds, const EmfRect& destination, const EmfBitmap& bitmap);
 
     // The whole file.
     QByteArray finish();

@@ -11,8 +11,14 @@ namespace zimbrel {
 struct Page;
 
 // Pages as files of their own, one a page, named as pictureFileName says.
-// Each file replaces its old one only when whole; a cancelled run keeps the
-// pages already out, as paper would.
+// A name depends on how many pages the run has, known only at its end, so
+// each page goes out at once to a hidden temporary file beside the chosen
+// one and all take their names when the run ends: only then does each
+// replace its old file. A cancelled run keeps the pages already out, as
+// paper would, named as a run of just those pages names them (one page
+// takes the chosen name). A failed run leaves no temporary file and changes
+// nothing but the files already named before the failure; a failure before
+// the names are known is told against the chosen name.
 class PageFilesOutput : public NamedOutput {
 public:
     // A page's file bytes, empty when it fails; called from several threads at

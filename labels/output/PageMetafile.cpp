@@ -1,5 +1,6 @@
 #include "PageMetafile.h"
 
+#include "EmfBitmap.h"
 #include "EmfRecordWriter.h"
 #include "labels/layout/DeviceUnits.h"
 #include "labels/layout/MeasuringDevice.h"
@@ -7,7 +8,7 @@
 #include "labels/render/MeasuredFont.h"
 #include "labels/render/PlacedLines.h"
 
-#include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,13 @@ EmfRect deviceDots(const EmfRect& rect) {
 }
 
 // Each character's advance to the next, in whole dots that add up to the
-// line's advance as the layout measured it.
-QList<qint32> advancesOf(const QFontMetricsF& metrics, const QString& characters) {
+// line's advance as the layout measured it. The line is shaped once, each
+// character's end read from it, rather than each of its beginnings shaped.
+QList<qint32> advancesOf(const QFont& font, const QString& characters) {
+    QTextLayout layout(characters, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
     QList<qint32> advances;
     advances.reserve(characters.size());
     qint32 reached = 0;
@@ -48,7 +54,7 @@ QList<qint32> advancesOf(const QFontMetricsF& metrics, const QString& characters
             advances.append(0);
             continue;
         }
-        const auto end = qint32(std::lround(metrics.horizontalAdvance(characters.left(i))));
+        const auto end = qint32(std::lround(line.cursorToX(int(i))));
         advances.append(end - reached);
         reached = end;
     }
@@ -81,17 +87,6 @@ double referenceX(TextAlignment alignment, const PlacedLine& line) {
     return line.origin.x();
 }
 
-// A picture's colours on white paper: a bitmap record has no alpha.
-QImage onPaper(const QImage& picture) {
-    if (!picture.hasAlphaChannel())
-        return picture;
-    QImage paper(picture.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, picture);
-    return paper;
-}
-
 // The page's records, the graphic state written only when it changes.
 class PageRecords {
 public:
@@ -104,7 +99,7 @@ public:
             select(m_brush, brushFor(toQColor(text.background)));
             m_records.rectangle(logical(box));
         }
-        MeasuredFont& font = select(text.font);
+        Font& font = select(text.font);
         if (m_textColor != toQColor(text.font.color)) {
             m_textColor = toQColor(text.font.color);
             m_records.setTextColor(m_textColor);
@@ -114,14 +109,14 @@ public:
             m_align = align;
             m_records.setTextAlign(align);
         }
-        for (const PlacedLine& line : placedLines(text, m_units, font)) {
+        for (const PlacedLine& line : placedLines(text, m_units, *font.measured)) {
             if (line.overflows) {
                 m_records.saveState();
                 m_records.intersectClip(logical(box));
             }
             m_records.text(int(std::lround(referenceX(text.alignment, line))),
                            int(std::lround(line.baseline)), line.characters,
-                           advancesOf(font.metrics(), line.characters));
+                           font.advances(line.characters));
             if (line.overflows)
                 m_records.restoreState();
         }
@@ -135,13 +130,27 @@ public:
             m_records.saveState();
             m_records.intersectClip(logical(clip));
         }
-        m_records.picture(deviceDots(logical(box)), logical(box), onPaper(picture.picture));
+        m_records.picture(deviceDots(logical(box)), logical(box), bitmapOf(picture.picture));
         if (overflows)
             m_records.restoreState();
     }
 
 private:
-    MeasuredFont& select(const ElementFont& element) {
+    // A page repeats its captions and many values once per label.
+    struct Font {
+        std::unique_ptr<MeasuredFont> measured;
+        quint32 handle = 0;
+        QHash<QString, QList<qint32>> lines;
+
+        const QList<qint32>& advances(const QString& characters) {
+            auto known = lines.find(characters);
+            if (known == lines.end())
+                known = lines.insert(characters, advancesOf(measured->font(), characters));
+            return *known;
+        }
+    };
+
+    Font& select(const ElementFont& element) {
         auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& font) {
             return font.measured->element() == element;
         });
@@ -155,11 +164,23 @@ private:
                                           .underline = element.underline,
                                           .strikeOut = element.strikeOut,
                                           .charset = quint8(element.charset)});
-            m_fonts.push_back({std::move(measured), handle});
+            m_fonts.push_back({std::move(measured), handle, {}});
             known = std::prev(m_fonts.end());
         }
         select(m_font, known->handle);
-        return *known->measured;
+        return *known;
+    }
+
+    // Every label of a page shows the same picture, the bitmap made once.
+    const EmfBitmap& bitmapOf(const QImage& picture) {
+        const qint64 key = picture.cacheKey();
+        auto known = std::find_if(m_bitmaps.begin(), m_bitmaps.end(),
+                                  [&](const auto& bitmap) { return bitmap.first == key; });
+        if (known == m_bitmaps.end()) {
+            m_bitmaps.emplace_back(key, EmfBitmap::of(picture));
+            known = std::prev(m_bitmaps.end());
+        }
+        return known->second;
     }
 
     quint32 brushFor(QColor color) {
@@ -181,16 +202,12 @@ private:
         m_records.selectObject(handle);
     }
 
-    struct Font {
-        std::unique_ptr<MeasuredFont> measured;
-        quint32 handle = 0;
-    };
-
     EmfRecordWriter& m_records;
     const MeasuringDevice m_measuring;
     const DeviceUnits m_units{m_measuring};
     std::vector<Font> m_fonts;
     std::vector<std::pair<QColor, quint32>> m_brushes;
+    std::vector<std::pair<qint64, EmfBitmap>> m_bitmaps;
     quint32 m_nextHandle = 1;
     quint32 m_font = 0;
     quint32 m_brush = 0;

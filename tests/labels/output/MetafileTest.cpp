@@ -252,6 +252,53 @@ TEST_F(Metafile, TextsKeepTheirFontColourAlignmentLinesAndBox) {
     EXPECT_NEAR(corners[5], 9600, 1);
 }
 
+// The bits per pixel of the first bitmap record.
+int bitmapDepth(const QByteArray& bytes) {
+    for (qsizetype at = 0; at + 8 <= bytes.size(); at += u32At(bytes, at + 4)) {
+        if (u32At(bytes, at) == 81)
+            return qFromLittleEndian<quint16>(bytes.constData() + at + 80 + 14);
+    }
+    return 0;
+}
+
+struct PictureCase {
+    const char* name;
+    int colours;
+    int depth;
+};
+
+class MetafilePicture : public Metafile, public testing::WithParamInterface<PictureCase> {};
+
+// emf2svg hands the bitmap on as a PNG of its own: the pixels come back as
+// they were, the few colours through a palette as the many in full.
+TEST_P(MetafilePicture, ComesBackExactInItsSmallestBitmap) {
+    QImage picture(GetParam().colours, 3, QImage::Format_RGB32); // rows that need padding
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y)
+            picture.setPixel(x, y, qRgb(x % 256, x / 256 * 40 + y, 200 - y));
+    }
+    Page page{210000_um, 297000_um, {}, {}, {}};
+    const Box box{20000_um, 20000_um, 30000_um, 20000_um};
+    page.items = {PictureItem{box, -1, box, picture}};
+    ASSERT_EQ(write({page}, always), QString());
+    const QString file = m_dir.filePath(u"Report.emf"_s);
+    EXPECT_EQ(bitmapDepth(contentOf(file)), GetParam().depth);
+    const QString svg = m_dir.filePath(u"page.svg"_s);
+    readerOutput(u"emf2svg-conv"_s, {u"-i"_s, file, u"-o"_s, svg});
+    static const QRegularExpression png(u"data:image/png;base64,([^\"]+)"_s);
+    const QImage drawn = QImage::fromData(QByteArray::fromBase64(
+        png.match(QString::fromUtf8(contentOf(svg))).captured(1).toLatin1()));
+    EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+const PictureCase pictureCases[] = {
+    {"FewColoursByPalette", 85, 8}, // 255 colours
+    {"ManyColoursInFull", 86, 24},  // 258 colours
+};
+
+INSTANTIATE_TEST_SUITE_P(Colours, MetafilePicture, testing::ValuesIn(pictureCases),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Metafile, ACancelledRunKeepsTheFilesAlreadyOut) {
     int told = 0;
     ASSERT_EQ(write(builtInPages(formatChildren()),

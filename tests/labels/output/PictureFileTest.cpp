@@ -97,9 +97,9 @@ TEST_P(PictureFile, OnePageTakesTheChosenName) {
 }
 
 TEST_P(PictureFile, ACancelledRunKeepsOnlyThePagesAlreadyOut) {
-    ASSERT_EQ(write(builtInPages(numberedChildren(25)), [](int done) { return done < 1; }),
+    ASSERT_EQ(write(builtInPages(numberedChildren(25)), [](int done) { return done < 2; }),
               QString());
-    EXPECT_EQ(files(), QStringList{fileName(1)});
+    EXPECT_EQ(files(), (QStringList{fileName(1), fileName(2)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureFile, testing::ValuesIn(pictureCases),
