@@ -93,6 +93,26 @@ void openRegister(Register& data, const CommandOptions& options) {
     data.open(childFields(), children.records);
 }
 
+// An interruption fails the run at its next page rather than cancelling it:
+// a writer keeps nothing of a failed run, where a cancelled one keeps the
+// page files already out, as paper would.
+class InterruptiblePages : public PageStream {
+public:
+    InterruptiblePages(PageStream& pages, QString interrupted)
+        : m_pages(pages)
+        , m_interrupted(std::move(interrupted)) {}
+
+    std::optional<Page> next() override {
+        if (isInterrupted())
+            throw UserError(m_interrupted);
+        return m_pages.next();
+    }
+
+private:
+    PageStream& m_pages;
+    QString m_interrupted;
+};
+
 class Run {
 public:
     explicit Run(const CommandOptions& options)
@@ -123,28 +143,27 @@ private:
     void output(SelectedPageStream& pages, PrinterSetup setup) {
         const OutputProgress progress = [this, &pages](int done) {
             m_progress.show(done, pages.pageCount(), m_where);
-            return !isInterrupted();
+            return true;
         };
         QString error;
         if (m_options.destination == Destination::File) {
             const PageOutput* format = fileFormat(m_options.formatName);
             m_where = QFileInfo(m_options.outputPath).fileName();
-            error = format->write(pages, m_options.outputPath, progress);
+            InterruptiblePages interruptible(pages, u"Interrompido: nenhum arquivo foi gravado."_s);
+            error = format->write(interruptible, m_options.outputPath, progress);
         } else {
             setup.printerName = m_options.destination == Destination::NamedPrinter
                                     ? m_options.printerName
                                     : u"Default"_s;
             const PrinterOutput printer(setup);
             m_where = printer.description();
-            if (const std::optional<PrintFailure> failure = printer.print(pages, progress))
+            InterruptiblePages interruptible(
+                pages, u"Interrompido: as páginas já enviadas ficam na impressora."_s);
+            if (const std::optional<PrintFailure> failure = printer.print(interruptible, progress))
                 error = failure->text;
         }
         if (!error.isEmpty())
             throw UserError(error);
-        if (isInterrupted())
-            throw UserError(m_options.destination == Destination::File
-                                ? u"Interrompido: nenhum arquivo foi gravado."_s
-                                : u"Interrompido: as páginas já enviadas ficam na impressora."_s);
     }
 
     const CommandOptions& m_options;

@@ -218,24 +218,31 @@ TEST_F(LabelCommandTest, ProgressLineOnlyOnATerminal) {
     EXPECT_EQ(run({u"-o"_s, u"labels.pdf"_s}).errors, QString());
 }
 
-// Ctrl+C in the middle of a long run leaves no file, whole or part.
-TEST_F(LabelCommandTest, InterruptedRunLeavesNoFile) {
+class Interrupted : public LabelCommandTest, public testing::WithParamInterface<const char*> {};
+
+// Ctrl+C in the middle of a long run leaves no file, whole or part: neither a
+// document nor the pages of one written a file each.
+TEST_P(Interrupted, RunLeavesNoFile) {
     writeDataFile(numberedChildren(30000), u"many.dat"_s);
     const QStringList before = filesLeft();
     QProcess command;
-    start(command, {u"--data"_s, u"many.dat"_s, u"-o"_s, u"labels.pdf"_s});
-    // Pages are being written once the writer's temporary file is there.
+    start(command, {u"--data"_s, u"many.dat"_s, u"-o"_s, QString::fromUtf8(GetParam())});
+    // Pages are being written once the writer's first temporary file is there.
     const QDeadlineTimer deadline(30000);
     while (filesLeft() == before && !deadline.hasExpired())
         QThread::msleep(5);
     ASSERT_FALSE(deadline.hasExpired());
+    QThread::msleep(200);
     ::kill(pid_t(command.processId()), SIGINT);
-    ASSERT_TRUE(command.waitForFinished(30000));
+    ASSERT_TRUE(command.waitForFinished(60000));
     EXPECT_EQ(command.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(command.exitCode(), 1);
     EXPECT_TRUE(command.readAllStandardError().contains("Interrompido"));
     EXPECT_EQ(filesLeft(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Command, Interrupted, testing::Values("labels.pdf", "labels.png"),
+                         [](const auto& info) { return info.index == 0 ? "Pdf" : "PageFiles"; });
 
 // The run goes through the system's print service to its PDF printer (set
 // up by scripts/test), and the job it prints holds the labels in place.
