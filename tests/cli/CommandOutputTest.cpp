@@ -6,7 +6,6 @@
 #include "tests/labels/ReaderTools.h"
 
 #include <QDeadlineTimer>
-#include <QPrinterInfo>
 #include <QThread>
 
 #include <csignal>
@@ -34,6 +33,17 @@ QByteArray csvOf(const QList<Record>& records, const QByteArray& separator = ","
     for (const Record& record : records)
         text += line(record);
     return text;
+}
+
+// Two children, the second of age "107", one character more than its field.
+QByteArray csvWithAgeTooLong() {
+    return csvOf(numberedChildren(2)).replace("CRIANÇA 1,7,", "CRIANÇA 1,107,");
+}
+
+// The shipped template with a property that does not exist.
+QByteArray faultyTemplate() {
+    return shippedText().replace("      UserName = 'Label1'\n",
+                                 "      UserName = 'Label1'\n      Shadow = True\n");
 }
 
 QString pdfText(const QString& pdf) {
@@ -165,13 +175,9 @@ TEST_P(Failures, ExitOneWithTheReasonAndNoFile) {
     writeProgramDataFile(numberedChildren(3));
     writeFile(u"plain"_s, "not a folder");
     writeFile(u"damaged.xml"_s, "<?xml version=\"1.0\"?><DATAPACKET><METADATA>");
-    QByteArray longCsv = csvOf(numberedChildren(2));
-    longCsv.replace("CRIANÇA 1,7,", "CRIANÇA 1,107,");
-    writeFile(u"long.csv"_s, longCsv);
+    writeFile(u"long.csv"_s, csvWithAgeTooLong());
     writeFile(u"empty.csv"_s, csvOf({}));
-    writeFile(u"faulty.rtm"_s,
-              shippedText().replace("      UserName = 'Label1'\n", "      UserName = 'Label1'\n"
-                                                                   "      Shadow = True\n"));
+    writeFile(u"faulty.rtm"_s, faultyTemplate());
     const QStringList before = filesLeft();
 
     const CommandResult result = run(GetParam().arguments);
@@ -185,9 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Command, Failures, testing::ValuesIn(failureCases),
 
 TEST_F(LabelCommandTest, TemplateFaultsSkippedWhenAsked) {
     writeProgramDataFile(numberedChildren(3));
-    writeFile(u"faulty.rtm"_s,
-              shippedText().replace("      UserName = 'Label1'\n", "      UserName = 'Label1'\n"
-                                                                   "      Shadow = True\n"));
+    writeFile(u"faulty.rtm"_s, faultyTemplate());
     const CommandResult result =
         run({u"--template"_s, u"faulty.rtm"_s, u"--ignore-template-faults"_s, u"-o"_s, u"a.pdf"_s});
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
@@ -195,9 +199,7 @@ TEST_F(LabelCommandTest, TemplateFaultsSkippedWhenAsked) {
 }
 
 TEST_F(LabelCommandTest, TruncateCutsTooLongCsvValuesAndSaysSo) {
-    QByteArray csv = csvOf(numberedChildren(2));
-    csv.replace("CRIANÇA 1,7,", "CRIANÇA 1,107,");
-    writeFile(u"long.csv"_s, csv);
+    writeFile(u"long.csv"_s, csvWithAgeTooLong());
     const CommandResult result =
         run({u"--data"_s, u"long.csv"_s, u"--truncate"_s, u"-o"_s, u"a.pdf"_s});
     EXPECT_EQ(result.exitCode, 0);
@@ -247,8 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Command, Interrupted, testing::Values("labels.pdf", "la
 // The run goes through the system's print service to its PDF printer (set
 // up by scripts/test), and the job it prints holds the labels in place.
 TEST_F(LabelCommandTest, PrintsOnANamedPrinter) {
-    if (QPrinterInfo::printerInfo(u"PDF"_s).isNull() ||
-        qEnvironmentVariableIsEmpty("ZIMBREL_PRINT_OUT")) {
+    if (!hasPdfPrinter()) {
         if (qEnvironmentVariableIsSet("CI"))
             FAIL() << "no PDF printer: scripts/print-server sets it up";
         GTEST_SKIP() << "no PDF printer: scripts/print-server sets it up";

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -111,6 +112,11 @@ int imagesDrawn(const QString& pdfPath) {
     for (const QString& row : list.split(u'\n', Qt::SkipEmptyParts).mid(2))
         drawn += row.simplified().section(u' ', 2, 2) == u"image"_s;
     return drawn;
+}
+
+bool hasPdfPrinter() {
+    return !QPrinterInfo::printerInfo(u"PDF"_s).isNull() &&
+           !qEnvironmentVariableIsEmpty("ZIMBREL_PRINT_OUT");
 }
 
 QStringList completedJobs() {

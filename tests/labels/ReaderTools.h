@@ -42,6 +42,9 @@ QString printedByChromium(const QString& htmlPath, const QString& folder);
 // How many times the PDF draws an image (pdfimages -list).
 int imagesDrawn(const QString& pdfPath);
 
+// Whether the print service has the PDF printer that scripts/print-server
+// sets up, with the folder its jobs land in.
+bool hasPdfPrinter();
 // The ids of the print service's finished jobs on the PDF printer that
 // scripts/print-server sets up.
 QStringList completedJobs();

@@ -5,7 +5,6 @@
 #include "tests/labels/ReaderTools.h"
 
 #include <QDir>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,8 +31,7 @@ QRect inkOf(const QImage& picture) {
 // Printing goes through the system's print service to its PDF printer (set
 // up by scripts/test), and the job it prints is read back.
 TEST(PrintedJob, LabelsLandWhereTheDefinitionPutsThemUpright) {
-    if (QPrinterInfo::printerInfo(u"PDF"_s).isNull() ||
-        qEnvironmentVariableIsEmpty("ZIMBREL_PRINT_OUT")) {
+    if (!hasPdfPrinter()) {
         if (qEnvironmentVariableIsSet("CI"))
             FAIL() << "no PDF printer: scripts/print-server sets it up";
         GTEST_SKIP() << "no PDF printer: scripts/print-server sets it up";
