@@ -2,11 +2,12 @@
 // same children: the program's command (zimbrel-labels, the data file to a
 // PDF), glabels-3-batch (the same children as a CSV merged into
 // glabels/zimbrel-labels.glabels, the same sheet and items) and the floor
-// (floor_labels: the same data file read by the register, each page drawn
-// with drawText at a point and drawImage to a QPdfWriter). Wall time and
-// peak resident size of each process. Goals: ours at least 15 times faster
-// than glabels at 1,000 children and 200 times at 10,000, at most 1.3 times
-// the floor, peak memory flat from 1,000 to 100,000 children.
+// (floor_labels: the same data file read by the register, one sheet's
+// points worked out once, then each child's values drawn at its position's
+// points with drawText and the emblem with drawImage, to a QPdfWriter).
+// Wall time and peak resident size of each process. Goals: ours at least 15
+// times faster than glabels at 1,000 children and 200 times at 10,000, at
+// most 1.3 times the floor, peak memory flat from 1,000 to 100,000 children.
 //
 // glabels-3-batch comes from the Debian package glabels (apt-get install
 // glabels); without it its column is left out. It needs no display. It

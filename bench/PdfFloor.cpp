@@ -7,35 +7,41 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace zimbrel;
 
-FloorPage floorPage(const Page& page) {
+FloorPage floorItems(const PageItem& item) {
     const MeasuringDevice measuring;
     const DeviceUnits units(measuring);
-    FloorPage items;
-    for (const PageItem& item : page.items) {
-        if (const auto* picture = std::get_if<PictureItem>(&item)) {
-            items.push_back(FloorPicture{units.rect(picture->box), picture->picture});
-            continue;
-        }
-        const auto& text = std::get<TextItem>(item);
-        const QFont font = measuredFont(text.font);
-        const QFontMetricsF metrics(font, &measuring);
-        const QRectF box = units.rect(text.box);
-        const double lineHeight =
-            text.lineHeight == Micrometres() ? box.height() : units.y(text.lineHeight);
-        for (qsizetype i = 0; i < text.lines.size(); ++i) {
-            double left = box.left();
-            const double free = box.width() - metrics.horizontalAdvance(text.lines[i]);
-            if (text.alignment == TextAlignment::RightJustified)
-                left += free;
-            else if (text.alignment == TextAlignment::Centered)
-                left += free / 2;
-            items.push_back(
-                FloorText{QPointF(left, box.top() + double(i) * lineHeight + metrics.ascent()),
-                          text.lines[i], font, toQColor(text.font.color)});
-        }
+    if (const auto* picture = std::get_if<PictureItem>(&item))
+        return {FloorPicture{units.rect(picture->box), picture->picture}};
+    const auto& text = std::get<TextItem>(item);
+    const QFont font = measuredFont(text.font);
+    const QFontMetricsF metrics(font, &measuring);
+    const QRectF box = units.rect(text.box);
+    const double lineHeight =
+        text.lineHeight == Micrometres() ? box.height() : units.y(text.lineHeight);
+    FloorPage lines;
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        double left = box.left();
+        const double free = box.width() - metrics.horizontalAdvance(text.lines[i]);
+        if (text.alignment == TextAlignment::RightJustified)
+            left += free;
+        else if (text.alignment == TextAlignment::Centered)
+            left += free / 2;
+        lines.push_back(
+            FloorText{QPointF(left, box.top() + double(i) * lineHeight + metrics.ascent()),
+                      text.lines[i], font, toQColor(text.font.color)});
     }
+    return lines;
+}
+
+FloorPage floorPage(const Page& page) {
+    FloorPage items;
+    for (const PageItem& item : page.items)
+        std::ranges::move(floorItems(item), std::back_inserter(items));
     return items;
 }
 

@@ -32,8 +32,11 @@ struct FloorPicture {
 using FloorItem = std::variant<FloorText, FloorPicture>;
 using FloorPage = std::vector<FloorItem>;
 
-// A laid-out page's items with each line's baseline worked out, so that
-// drawing them need not.
+// A laid-out item as text lines at their baselines or a picture in its box,
+// so that drawing them need not work anything out.
+FloorPage floorItems(const zimbrel::PageItem& item);
+
+// A laid-out page's items, as floorItems gives them.
 FloorPage floorPage(const zimbrel::Page& page);
 
 // A PDF file on paper of that size in millimetres, one page after another.
