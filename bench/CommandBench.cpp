@@ -39,23 +39,17 @@ namespace {
 
 constexpr int runs = 3;
 
-struct Cost {
-    double seconds = 0;
-    double cpuSeconds = 0;
-    double peakMiB = 0;
-};
-
 bool save(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The median times of a few runs and the highest peak among them.
-std::optional<Cost> measure(const QString& program, const QStringList& arguments,
-                            const ProcessStart& start, int times) {
+std::optional<ProcessCost> measure(const QString& program, const QStringList& arguments,
+                                   const ProcessStart& start, int times) {
     std::vector<double> seconds;
     std::vector<double> cpuSeconds;
-    Cost cost;
+    ProcessCost cost{.succeeded = true};
     for (int run = 0; run < times; ++run) {
         const ProcessCost process = runProcess(program, arguments, start);
         if (!process.succeeded) {
@@ -89,7 +83,7 @@ public:
             std::abort();
     }
 
-    std::optional<Cost> ours(int count) const {
+    std::optional<ProcessCost> ours(int count) const {
         // A data home without a template: the command takes the one shipped
         // beside it in the build.
         return measure(QStringLiteral(ZIMBREL_LABELS_COMMAND),
@@ -98,13 +92,13 @@ public:
                        runs);
     }
 
-    std::optional<Cost> floor(int count) const {
+    std::optional<ProcessCost> floor(int count) const {
         return measure(QStringLiteral(ZIMBREL_FLOOR_COMMAND), {data(count), path(u"floor.pdf"_s)},
                        {{u"QT_QPA_PLATFORM=offscreen"_s}, {}}, runs);
     }
 
     // The template's emblem is named relative to the working folder.
-    std::optional<Cost> glabels(int count) const {
+    std::optional<ProcessCost> glabels(int count) const {
         return measure(m_glabels,
                        {u"-i"_s, csv(count), u"-o"_s, path(u"glabels.pdf"_s),
                         path(u"zimbrel-labels.glabels"_s)},
@@ -121,7 +115,7 @@ private:
     QString m_glabels;
 };
 
-QString cell(const std::optional<Cost>& cost) {
+QString cell(const std::optional<ProcessCost>& cost) {
     if (!cost)
         return u"%1 %2 %3"_s.arg(u"-"_s, 8).arg(u"-"_s, 8).arg(u"-"_s, 8);
     return u"%1 %2 %3"_s.arg(cost->seconds, 8, 'f', 2)
@@ -129,7 +123,7 @@ QString cell(const std::optional<Cost>& cost) {
         .arg(cost->peakMiB, 8, 'f', 1);
 }
 
-QString ratios(const std::optional<Cost>& a, const std::optional<Cost>& b) {
+QString ratios(const std::optional<ProcessCost>& a, const std::optional<ProcessCost>& b) {
     if (!a || !b)
         return u"%1 %2"_s.arg(u"-"_s, 6).arg(u"-"_s, 6);
     return u"%1 %2"_s.arg(a->seconds / b->seconds, 6, 'f', 2)
@@ -160,9 +154,9 @@ int main(int argc, char** argv) {
                 "wall s    cpu s  peak MiB    wall    cpu    wall    cpu\n");
     for (const int count : counts) {
         bench.writeChildren(count);
-        const std::optional<Cost> ours = bench.ours(count);
-        const std::optional<Cost> floor = bench.floor(count);
-        std::optional<Cost> glabels;
+        const std::optional<ProcessCost> ours = bench.ours(count);
+        const std::optional<ProcessCost> floor = bench.floor(count);
+        std::optional<ProcessCost> glabels;
         if (bench.hasGlabels() && (count <= 4000 || (count == 10000 && !quick)))
             glabels = bench.glabels(count);
         std::printf("%7d  %s  %s  %s  %s  %s\n", count, qPrintable(cell(ours)),
